@@ -1,0 +1,83 @@
+#include "platform/console.h"
+
+#include <iostream>
+#include <limits>
+
+#include "platform/programExit.h"
+
+const char* const consoleInputEndedMessage =
+    "\nThe console input has ended before an answer was given; the program stops.\n";
+
+namespace {
+console* activeConsole = nullptr;
+}
+
+console::console(std::istream& input, std::ostream& output) : input_(input), output_(output) {}
+
+console& console::active() {
+  static console standard(std::cin, std::cout);
+  return activeConsole != nullptr ? *activeConsole : standard;
+}
+
+void console::setActive(console* replacement) { activeConsole = replacement; }
+
+void console::print(const std::string& text) { output_ << text; }
+
+void console::inputEnded() {
+  output_ << consoleInputEndedMessage;
+  output_.flush();
+  endProgram(1);
+}
+
+char console::readChar() {
+  output_.flush();
+  char answer = 0;
+  if (!(input_ >> answer)) inputEnded();
+  return answer;
+}
+
+std::string console::readWord() {
+  output_.flush();
+  std::string answer;
+  if (!(input_ >> answer)) inputEnded();
+  return answer;
+}
+
+template <typename number>
+number console::readNumber() {
+  output_.flush();
+  for (;;) {
+    number answer{};
+    if (input_ >> answer) return answer;
+    if (input_.eof()) inputEnded();
+    input_.clear();
+    input_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+}
+
+int console::readInt() { return readNumber<int>(); }
+
+double console::readDouble() { return readNumber<double>(); }
+
+std::string console::readLine() {
+  output_.flush();
+  std::string line;
+  if (!std::getline(input_, line)) inputEnded();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+void console::discardRestOfLine() { input_.ignore(256, '\n'); }
+
+void console::waitForC() {
+  output_ << "Press 'c' and then ENTER to continue!\n";
+  readUntilC();
+}
+
+void console::readUntilC() {
+  output_.flush();
+  char typed = 0;
+  while (input_ >> typed) {
+    if (typed == 'c') return;
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The console dialogue of both programs. Every question and message goes through
+// the active console, which the programs leave on std::cin/std::cout and tests
+// replace by string streams.
+//
+// Console input can run out (a closed console, a script of answers that ends).
+// A pause then ends as if 'c' had been typed; a question that needs an answer
+// prints one line saying the input ended and ends the program with exit code 1.
+#include <iosfwd>
+#include <string>
+
+class console {
+ public:
+  console(std::istream& input, std::ostream& output);
+
+  // The console the programs talk through: std::cin/std::cout unless replaced.
+  static console& active();
+  // Makes `replacement` the active console; nullptr gives std::cin/std::cout back.
+  static void setActive(console* replacement);
+
+  std::ostream& out() { return output_; }
+  void print(const std::string& text);
+
+  // Formatted reads: leading white space is skipped and the rest of the line stays.
+  char readChar();
+  std::string readWord();
+  // A number; an answer that is not one is dropped with the rest of its line and
+  // the next answer is read.
+  int readInt();
+  double readDouble();
+
+  // A whole line (names of files and folders, a country, rank titles).
+  std::string readLine();
+  // Drops the rest of the current input line, up to 256 characters.
+  void discardRestOfLine();
+
+  // "Press 'c' and then ENTER to continue!" and read until a lower-case 'c'.
+  void waitForC();
+  // Reads characters until a lower-case 'c' or the end of the input.
+  void readUntilC();
+
+ private:
+  [[noreturn]] void inputEnded();
+  template <typename number>
+  number readNumber();
+
+  std::istream& input_;
+  std::ostream& output_;
+};
+
+// The one line printed when the console input ends while an answer is needed.
+extern const char* const consoleInputEndedMessage;

@@ -1,0 +1,15 @@
+#pragma once
+// Whole text files, read as lines and written anew.
+#include <functional>
+#include <string>
+
+// Hands every line of the file, in order, to `takeLine`. A line ends at a line
+// feed; a carriage return just before it and a UTF-8 byte-order mark at the start
+// of the file are not part of any line. Returns false, and hands over nothing,
+// when the file cannot be opened; an empty file opens and has no lines.
+bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine);
+
+// Replaces the file's whole content by `content`, byte for byte (no line-end
+// translation, so the same data give the same file on every platform).
+// Returns false when the file cannot be written.
+bool writeWholeFile(const std::string& path, const std::string& content);

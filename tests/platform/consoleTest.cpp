@@ -1,0 +1,106 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/damagedFileReport.h"
+#include "support/scriptedConsole.h"
+
+TEST(console, formattedReadsSkipWhiteSpaceAndLeaveTheRestOfTheLine) {
+  scriptedConsole script("  y word 42 2.5 rest of line\nnext line\n");
+  console& dialogue = script.dialogue();
+  EXPECT_EQ(dialogue.readChar(), 'y');
+  EXPECT_EQ(dialogue.readWord(), "word");
+  EXPECT_EQ(dialogue.readInt(), 42);
+  EXPECT_DOUBLE_EQ(dialogue.readDouble(), 2.5);
+  EXPECT_EQ(dialogue.readLine(), " rest of line");
+  EXPECT_EQ(dialogue.readLine(), "next line");
+}
+
+TEST(console, discardingTakesTheRestOfTheLineOnly) {
+  scriptedConsole script("1 ignored words\r\nC:\\My Missions\\template.mis\r\n");
+  console& dialogue = script.dialogue();
+  EXPECT_EQ(dialogue.readInt(), 1);
+  dialogue.discardRestOfLine();
+  EXPECT_EQ(dialogue.readLine(), "C:\\My Missions\\template.mis");
+}
+
+TEST(console, discardingStopsAfter256Characters) {
+  scriptedConsole script(std::string(300, 'x') + "\n");
+  script.dialogue().discardRestOfLine();
+  EXPECT_EQ(script.dialogue().readLine(), std::string(44, 'x'));
+}
+
+TEST(console, aNonNumericAnswerIsDroppedWithItsLineAndTheNextIsRead) {
+  const struct {
+    const char* answers;
+    int expected;
+  } cases[] = {
+      {"abc\n7\n", 7},
+      {"abc def\n\nx 5\n -3\n", -3},
+      {"99999999999\n12\n", 12},
+  };
+  for (const auto& c : cases) {
+    scriptedConsole script(c.answers);
+    EXPECT_EQ(script.dialogue().readInt(), c.expected) << c.answers;
+  }
+  scriptedConsole script("many\n1.5e3\n");
+  EXPECT_DOUBLE_EQ(script.dialogue().readDouble(), 1500.0);
+}
+
+TEST(console, waitForCPromptsAndReadsUpToALowerCaseC) {
+  scriptedConsole script("x C y c z");
+  script.dialogue().waitForC();
+  EXPECT_EQ(script.printed(), "Press 'c' and then ENTER to continue!\n");
+  EXPECT_EQ(script.dialogue().readChar(), 'z');
+}
+
+TEST(console, aPauseEndsWhenTheInputRunsOut) {
+  scriptedConsole script("x y");
+  script.dialogue().waitForC();
+  EXPECT_EQ(script.printed(), "Press 'c' and then ENTER to continue!\n");
+}
+
+using consoleDeathTest = ::testing::Test;
+
+TEST(consoleDeathTest, aQuestionWithoutInputEndsTheProgramWithCodeOne) {
+  const struct {
+    const char* answers;
+    void (*ask)(console&);
+  } cases[] = {
+      {"", [](console& c) { c.readChar(); }},
+      {"  \n", [](console& c) { c.readWord(); }},
+      {"no numbers here\n", [](console& c) { c.readInt(); }},
+      {"", [](console& c) { c.readDouble(); }},
+      {"", [](console& c) { c.readLine(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(c.answers);
+          c.ask(console::active());
+        },
+        ::testing::ExitedWithCode(1), "console input has ended")
+        << c.answers;
+  }
+}
+
+TEST(console, aDamagedFileReportHasItsFixedShape) {
+  EXPECT_EQ(damagedFileText("planes.dat file corrupt!"),
+            "\n\nplanes.dat file corrupt!\n\nPlease delete it and run the application again.\n\n"
+            "Press 'c' and then ENTER to continue.\n\n\n");
+}
+
+TEST(consoleDeathTest, aDamagedFileReportWaitsForCAndEndsWithCodeOne) {
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script("x c");
+        reportDamagedFile("planes.dat file corrupt!");
+      },
+      ::testing::ExitedWithCode(1), "planes\\.dat file corrupt!");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script("");
+        reportDamagedFile("chiefs.dat file corrupt!");
+      },
+      ::testing::ExitedWithCode(1), "chiefs\\.dat file corrupt!");
+}

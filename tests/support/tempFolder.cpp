@@ -1,0 +1,40 @@
+#include "support/tempFolder.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+tempFolder::tempFolder() : previous(fs::current_path()) {
+  static std::atomic<int> made{0};
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  for (int attempt = 0;; ++attempt) {
+    folder = fs::temp_directory_path() /
+             ("vorn-test-" + std::to_string(stamp) + "-" + std::to_string(made++) + "-" +
+              std::to_string(attempt));
+    if (fs::create_directory(folder)) break;
+  }
+  fs::current_path(folder);
+}
+
+tempFolder::~tempFolder() {
+  std::error_code ignored;
+  fs::current_path(previous, ignored);
+  fs::remove_all(folder, ignored);
+}
+
+void tempFolder::write(const std::string& name, const std::string& content) const {
+  std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+  file << content;
+}
+
+std::string tempFolder::read(const std::string& name) const {
+  std::ifstream file(folder / name, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+bool tempFolder::exists(const std::string& name) const { return fs::exists(folder / name); }

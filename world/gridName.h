@@ -1,0 +1,14 @@
+#pragma once
+// Names of the map's grid squares, such as "AP-21,_num_pad_5": one or two column
+// letters, "-", the row number and the keypad third of the square the position
+// lies in. The grid comes from the named mission file's "BattleArea" line, read
+// anew on every call. A name never holds a blank or a control character, even for
+// a position far off the map, so it stays one word in the campaign files.
+#include <string>
+
+#include "world/position.h"
+#include "world/roadPoint.h"
+
+std::string gridName(double x, double y, const std::string& missionFile);
+std::string gridNameOfPosition(const position& where, const std::string& missionFile);
+std::string gridNameOfRoadPoint(const roadPoint& point, const std::string& missionFile);

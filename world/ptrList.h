@@ -1,0 +1,105 @@
+#pragma once
+// The container of the whole system: a list that owns one heap object per
+// element behind an array of pointers and grows that array by a fixed step.
+// Elements are only ever appended (or, for lines of text, inserted after a given
+// line); nothing is removed, replaced or reordered until the list is destroyed,
+// so a pointer from `get` stays valid for the life of the list.
+//
+// Reads clamp the index: below 0 gives the first element, at or past the end the
+// last, and callers rely on this. On an empty list `get` gives a fresh
+// default element of the list's own and `copyAt` a default-constructed copy;
+// neither reads outside the array.
+#include <memory>
+#include <string>
+
+template <typename element, int growthStep>
+class ptrList {
+  static_assert(growthStep > 0, "a list grows by a positive step");
+
+ public:
+  ptrList() = default;
+  ptrList(const ptrList&) = delete;
+  ptrList& operator=(const ptrList&) = delete;
+
+  ~ptrList() {
+    for (int i = 0; i < itemCount; ++i) delete items[i];
+    delete[] items;
+  }
+
+  // Takes ownership of an element the caller created with new.
+  int add(element* newElement) {
+    if (itemCount >= capacity) grow();
+    items[itemCount] = newElement;
+    return itemCount++;
+  }
+
+  int addCopy(const element& value) {
+    if (itemCount >= capacity) grow();
+    items[itemCount] = new element(value);
+    return itemCount++;
+  }
+
+  // Puts a copy of `value` at index n + 1, moving the later elements up; returns
+  // n + 1, or 0 without a change when n is not the index of an element.
+  int insertAfter(int n, const element& value) {
+    if (n < 0 || n > itemCount - 1) return 0;
+    element** wider = newSlots(capacity + 1);
+    for (int i = 0; i <= n; ++i) wider[i] = items[i];
+    wider[n + 1] = new element(value);
+    for (int i = n + 1; i < itemCount; ++i) wider[i + 1] = items[i];
+    delete[] items;
+    items = wider;
+    ++capacity;
+    ++itemCount;
+    return n + 1;
+  }
+
+  element* get(int i) {
+    if (itemCount == 0) {
+      emptyListElement = std::make_unique<element>();
+      return emptyListElement.get();
+    }
+    return items[clamped(i)];
+  }
+
+  element copyAt(int i) const {
+    if (itemCount == 0) return element();
+    return *items[clamped(i)];
+  }
+
+  int count() const { return itemCount; }
+  int slotCount() const { return capacity; }
+  // Whether slot i of the array holds no element (slots past the count hold null).
+  bool slotIsEmpty(int i) const { return i >= 0 && i < capacity && items[i] == nullptr; }
+
+ private:
+  int clamped(int i) const {
+    if (i < 0) return 0;
+    if (i < itemCount) return i;
+    return itemCount - 1;
+  }
+
+  static element** newSlots(int slots) {
+    element** fresh = new element*[slots];
+    for (int i = 0; i < slots; ++i) fresh[i] = nullptr;
+    return fresh;
+  }
+
+  void grow() {
+    element** wider = newSlots(capacity + step);
+    for (int i = 0; i < capacity; ++i) wider[i] = items[i];
+    delete[] items;
+    items = wider;
+    capacity += step;
+  }
+
+  element** items = nullptr;
+  int itemCount = 0;
+  int capacity = 0;
+  const int step = growthStep;
+  std::unique_ptr<element> emptyListElement;
+};
+
+// The list types that hold lines of text and the words of a line.
+template <int growthStep>
+using textList = ptrList<std::string, growthStep>;
