@@ -1,0 +1,35 @@
+#pragma once
+// A file in the simulator's mission format (the template, "VORNMission.state" or
+// its backup copy) held as its lines, with an index of the entries that the
+// writers replace and the restoring steps consult: single lines (map, time,
+// player, air-group list, column and object lines) and blocks (weather keys,
+// an air group's key and waypoint lines, a column's road). The index is built
+// once, at construction; the file is never read again. A file that cannot be
+// opened gives no lines and no entries.
+#include <string>
+
+#include "world/ptrList.h"
+
+class missionText {
+ public:
+  explicit missionText(const std::string& path);
+  missionText(const missionText&) = delete;
+  missionText& operator=(const missionText&) = delete;
+
+  // The path the text was read from; the store readers build a store from it
+  // when their ".dat" file does not open.
+  std::string fileName() const { return path; }
+
+  std::string path;
+  textList<20> lines;  // without line ends; line numbers index this list
+  // Entry k is (entryLine k, entryTag k, entryStarts k, entrySingle k). A single
+  // line has starts 1 and single 1; a block is a start entry (1, 0) followed by
+  // its end entry (0, 0) with the same tag.
+  ptrList<int, 5> entryLine;
+  textList<50> entryTag;
+  ptrList<bool, 5> entryStarts;
+  ptrList<bool, 5> entrySingle;
+
+ private:
+  void index();
+};
