@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr long long earliestYear = -100000000;
-constexpr long long latestYear = 100000000;
+constexpr long long earliestYear = earliestCalendarYear;
+constexpr long long latestYear = latestCalendarYear;
 
 long long floorDivide(long long value, long long divisor) {
   const long long quotient = value / divisor;

@@ -39,3 +39,5 @@ calendarTime timeAt(long long seconds);
 std::string dateText(const calendarTime& time);
 
 constexpr long long secondsPerDay = 86400;
+constexpr long long earliestCalendarYear = -100000000;
+constexpr long long latestCalendarYear = 100000000;

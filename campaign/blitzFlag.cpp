@@ -1,0 +1,37 @@
+#include "campaign/blitzFlag.h"
+
+#include <string>
+
+#include "campaign/oneValueFile.h"
+#include "platform/console.h"
+
+namespace {
+const char* const blitzFile = "cBlitz";
+}
+
+blitzFlag::blitzFlag() { readOrAsk(); }
+
+void blitzFlag::readOrAsk() {
+  std::string line;
+  if (readFirstLine(blitzFile, line)) {
+    flag = firstDigitOf(line) != 0;
+    return;
+  }
+  ask();
+  write();
+}
+
+void blitzFlag::ask() {
+  console& dialogue = console::active();
+  dialogue.print("\n\nDo You plan to run this campaign with\n");
+  dialogue.print("IL- 2: Cliffs of Dover- Blitz?\n");
+  dialogue.print("(Type 'y' for Yes, 'n' for No)\n\n");
+  char answer = dialogue.readChar();
+  while (answer != 'y' && answer != 'n') {
+    dialogue.print("\nPlease type 'y' or 'n'!\n");
+    answer = dialogue.readChar();
+  }
+  flag = answer == 'y';
+}
+
+void blitzFlag::write() const { writeOneValue(blitzFile, flag ? 1 : 0); }

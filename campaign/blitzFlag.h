@@ -1,0 +1,24 @@
+#pragma once
+// Whether the campaign is flown with the Blitz edition of the simulator, whose
+// seasonal maps the map line then chooses; kept in "cBlitz".
+class blitzFlag {
+ public:
+  // Clear, then `readOrAsk`.
+  blitzFlag();
+
+  // The flag from the first character of "cBlitz" (set when that digit is not 0;
+  // a character that is no digit reads as 0). When the file cannot be opened the
+  // Blitz question is asked until 'y' or 'n' is typed, and the answer is written.
+  // When the console input ends first, the program ends with exit code 1 and
+  // "cBlitz" is not written.
+  void readOrAsk();
+  // Rewrites "cBlitz" with "0" or "1" and no line end.
+  void write() const;
+
+  bool get() const { return flag; }
+
+ private:
+  void ask();
+
+  bool flag = false;
+};

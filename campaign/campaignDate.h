@@ -1,0 +1,74 @@
+#pragma once
+// The campaign clock, kept in "campaignTime": the war's current date and time,
+// the moment the campaign started, and the snapshot that Vornhold takes of the
+// clock before each advance. Every operation that needs the date builds its own
+// record, which reads the file at construction (or, when the file is missing,
+// asks the start date on the console and writes it).
+//
+// "campaignTime" holds six lines, each ended by '\n': the current time and the
+// start time in seconds, the pre-1970 shift flag, the snapshot hour, snapshot
+// day of the year and snapshot year. Times are those of platform/calendar.h (one
+// fixed zone), so the same campaign gives the same file on every machine.
+//
+// Start years of 1969 and earlier are kept 52 years later (a multiple of 4, so
+// leap years and seasons stay those of the campaign year), and `preEpochShift`
+// records it; only the date text takes the 52 years off again.
+#include <string>
+
+#include "platform/calendar.h"
+
+class campaignDate {
+ public:
+  // Reads "campaignTime" or asks the start date (see `read`).
+  campaignDate();
+
+  // From "campaignTime" when it opens, the current time then kept in the flying
+  // day (`clampToDaytime`). A file that has not exactly six lines, or a line that
+  // is not a decimal number, is a damaged file: "campaignTime file corrupt!" is
+  // reported and the program ends with exit code 1. A missing file starts the
+  // start-date dialogue, which writes the file at its end; when the console input
+  // ends during it the program ends with exit code 1 and nothing is written.
+  void read();
+  // Rewrites "campaignTime"; normalises `current` in place.
+  void write();
+
+  // `current` in seconds, normalised in place.
+  long long toTime();
+  // Whole days from `startTime` to `current`, cut toward zero.
+  int daysElapsed();
+  // An hour from 18 on becomes 08:00 of the next day, one before 8 becomes 08:00
+  // of the same day (seconds unchanged); then normalises. Returns the seconds.
+  long long clampToDaytime();
+  // The date as "Mon Sep  7 08:00:00 1940\n", with the campaign's own year.
+  std::string text() const;
+  int hour() const { return current.hour; }
+  // "spring" (21 March to 21 June), "summer" (22 June to 22 September), "autumn"
+  // (23 September to 21 December) or "winter" (22 December to 20 March).
+  std::string season() const;
+
+  // The flown mission's duration from "kill.log": the number between the first
+  // '[' and the first ']' of the first line that contains "duration". Without
+  // "kill.log", or without such a line, the minutes stay as they are; a line
+  // without a '[' followed by a ']', or with no number between them, gives 0.
+  // The value is held within +/- `longestMission`, so adding it to the clock
+  // cannot overflow.
+  void readMissionDuration();
+  int missionMinutes() const { return missionDuration; }
+
+  static void copyTm(calendarTime& destination, const calendarTime& source) {
+    destination = source;
+  }
+
+  static constexpr int longestMission = 1000000000;  // minutes, about 1,900 years
+
+  calendarTime current;
+  long long startTime = 0;
+  bool preEpochShift = false;
+  int snapshotHour = 0;
+  int snapshotYearDay = 0;
+  int snapshotYear = 0;  // counted from 1900, shift included
+  int missionDuration = 0;  // minutes
+
+ private:
+  void askStartDate();
+};

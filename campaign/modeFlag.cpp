@@ -1,0 +1,23 @@
+#include "campaign/modeFlag.h"
+
+#include <string>
+
+#include "campaign/oneValueFile.h"
+
+namespace {
+const char* const modeFile = "mode";
+}
+
+modeFlag::modeFlag() { createIfMissing(); }
+
+void modeFlag::createIfMissing() {
+  std::string line;
+  if (!readFirstLine(modeFile, line)) write();
+}
+
+void modeFlag::read() {
+  std::string line;
+  if (readFirstLine(modeFile, line)) flag = firstDigitOf(line) != 0;
+}
+
+void modeFlag::write() const { writeOneValue(modeFile, flag ? 1 : 0); }
