@@ -30,6 +30,20 @@ class missionText {
   ptrList<bool, 5> entryStarts;
   ptrList<bool, 5> entrySingle;
 
+  // Whether the name is one of the four buildings of a production site, airfield
+  // or port in the stores (each read anew, or built from this file when its
+  // ".dat" file is missing).
+  bool isSiteBuilding(const std::string& objectName) const;
+
  private:
   void index();
+  void record(int line, const std::string& tag, bool starts, bool single);
+  void recordBlock(int first, int last, const std::string& tag);
+  // The first line in [from, to] that contains the word; -1 when there is none.
+  int findLine(int from, int to, const char* word) const;
+  void indexAirGroups(int listHeader);
+  void indexColumns(int chiefsHeader);
+  void indexStationary(int stationaryHeader);
+  int lastLine() const { return lines.count() - 1; }
+  int lastRecordedLine() const { return entryLine.count() == 0 ? 0 : entryLine.copyAt(entryLine.count() - 1); }
 };

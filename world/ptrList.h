@@ -62,6 +62,13 @@ class ptrList {
     return items[clamped(i)];
   }
 
+  // The element at the clamped index, to read in place without a copy.
+  const element& at(int i) const {
+    static const element emptyListDefault{};
+    if (itemCount == 0) return emptyListDefault;
+    return *items[clamped(i)];
+  }
+
   element copyAt(int i) const {
     if (itemCount == 0) return element();
     return *items[clamped(i)];

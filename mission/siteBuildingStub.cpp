@@ -1,0 +1,2 @@
+#include "mission/missionText.h"
+bool missionText::isSiteBuilding(const std::string&) const { return false; }
