@@ -23,8 +23,8 @@ seasonDraws drawsOf(const std::string& season) {
   return {17, 2, 1000, 500};
 }
 
-// The index of the last pass of draws: the count, nudged by the season so that
-// neighbouring missions do not share their weather pattern.
+// The index of the last pass of draws: the count, moved by one for some counts
+// according to the season; below 0 there is no pass at all.
 long long lastPass(int count, const std::string& season) {
   const bool byThree = count % 3 == 0;
   const bool byFive = count % 5 == 0;
