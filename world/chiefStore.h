@@ -1,0 +1,50 @@
+#pragma once
+// The campaign's ground-unit columns (the "chiefs" of a mission), kept in
+// "chiefs.dat" in the working folder: ten parallel lists, entry i of every list
+// belonging to the i-th column, each column with its whole road. Users read and
+// change entries by index (units left, passed marks of road points, direction)
+// and write the store back; nothing removes or reorders a column, and every list
+// always holds one entry per column.
+#include <string>
+
+#include "world/ptrList.h"
+#include "world/roadPoint.h"
+
+class chiefStore {
+ public:
+  chiefStore() = default;
+  chiefStore(const chiefStore&) = delete;
+  chiefStore& operator=(const chiefStore&) = delete;
+
+  // Appends the columns of "chiefs.dat". When that file cannot be opened, builds
+  // them from `missionFile` (a mission or state file), asking at the console for
+  // the side of each column of an unknown country. Does not write "chiefs.dat".
+  // Ends the program with exit code 1, writing nothing, after a damaged
+  // "chiefs.dat" or a road section of the mission with none or more than 200 lines.
+  void read(const std::string& missionFile);
+
+  // Rewrites "chiefs.dat" whole when the store holds at least one column; with no
+  // column an existing file is left as it is.
+  void write();
+
+  // The number of columns (the count of `names`).
+  int chiefCount() const { return names.count(); }
+
+  // True when a column of class `cls` and side `side` has units left.
+  bool anyAlive(const std::string& cls, const std::string& side);
+
+  textList<5> names;      // its road section is headed "[<name>_Road]"
+  textList<5> models;
+  textList<5> classes;    // "tank", "vehiclect", "ship" or "train"
+  textList<5> countries;  // the mission's country code
+  textList<5> sides;      // "red" or "blue", or the word typed at the side question
+  ptrList<int, 5> unitsLeft;  // 0: destroyed
+  textList<5> parameters;     // the rest of the column's mission line, or "NoString"
+  ptrList<road, 5> roads;
+  ptrList<bool, 5> backward;  // travels from the last used point toward point 0
+  ptrList<bool, 5> turned;    // turned round since it last moved
+
+ private:
+  void readFile(textList<50>& lines);
+  void buildFromMission(const std::string& missionFile);
+};
