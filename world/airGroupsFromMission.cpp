@@ -1,0 +1,274 @@
+// Building the air-group store from the air groups of a mission file, for when
+// "planes.dat" is missing. What the mission does not say (aircraft data, sides)
+// is asked at the console.
+#include "platform/console.h"
+#include "platform/numberText.h"
+#include "world/airGroupStore.h"
+#include "world/missionLines.h"
+#include "world/textLines.h"
+
+namespace {
+
+using missionLines = textList<50>;
+
+bool has(const std::string& line, const std::string& word) { return line.find(word) != std::string::npos; }
+
+std::string trimmed(const std::string& text) {
+  std::size_t from = 0;
+  std::size_t to = text.size();
+  while (from < to && isWhiteSpace(text[from])) ++from;
+  while (to > from && isWhiteSpace(text[to - 1])) --to;
+  return text.substr(from, to - from);
+}
+
+std::string orNoString(const std::string& text) { return text.empty() ? noString : text; }
+
+// A list of air groups that ends before its first entry.
+bool hasEmptyGroupList(missionLines& lines) {
+  for (int i = 0; i + 1 < lines.count(); ++i) {
+    if (!has(lines.copyAt(i), "AirGroups")) continue;
+    const std::string next = lines.copyAt(i + 1);
+    if (has(next, "Chief") || has(next, "Stationary") || has(next, "Building")) return true;
+  }
+  return false;
+}
+
+// A line of a group's own section, not one of another group's waypoints that name it.
+bool isGroupHeader(const std::string& line, const std::string& name) {
+  return has(line, name) && !has(line, "AATTACK_FIGHTERS") && !has(line, "HUNTING") &&
+         !has(line, "FOLLOW") && !has(line, "AATTACK_BOMBERS") && !has(line, "ESCORT");
+}
+
+// Where a group's section lies in the mission; header -1 when the group has none.
+struct groupSection {
+  int header = -1;
+  int end = -1;
+};
+
+groupSection findSection(missionLines& lines, int from, const std::string& name) {
+  groupSection section;
+  for (int i = from; i < lines.count(); ++i) {
+    if (isGroupHeader(lines.copyAt(i), name)) {
+      section.header = i;
+      break;
+    }
+  }
+  if (section.header < 0) return section;
+  // Normally the section ends before the group's waypoint section; without one,
+  // before the next section of any kind.
+  for (int i = section.header + 1; i < lines.count(); ++i) {
+    if (has(lines.copyAt(i), name)) {
+      section.end = i - 1;
+      return section;
+    }
+  }
+  section.end = lines.count() - 1;
+  for (int i = section.header + 1; i < lines.count(); ++i) {
+    const std::string line = lines.copyAt(i);
+    if (!line.empty() && line[0] == '[') {
+      section.end = i - 1;
+      break;
+    }
+  }
+  return section;
+}
+
+std::string modelOf(missionLines& lines, const groupSection& section) {
+  if (section.header < 0) return noString;
+  for (int i = section.header; i <= section.header + 6 && i < lines.count(); ++i) {
+    const std::string line = lines.copyAt(i);
+    if (!has(line, "Aircraft")) continue;
+    const std::size_t dot = line.find('.');
+    return dot == std::string::npos ? noString : orNoString(trimmed(line.substr(dot + 1)));
+  }
+  return noString;
+}
+
+// The aircraft on a flight line: one more than the blanks from two past the first
+// blank behind the indentation ('  Flight0 1 2 3' holds 3).
+int aircraftOnFlightLine(const std::string& line) {
+  const std::size_t blank = line.find(' ', 2);
+  if (blank == std::string::npos) return 0;
+  int blanks = 0;
+  for (std::size_t i = blank + 2; i < line.size(); ++i) {
+    if (line[i] == ' ') ++blanks;
+  }
+  return 1 + blanks;
+}
+
+// The first run of flight lines after the header.
+int aircraftCount(missionLines& lines, const groupSection& section) {
+  if (section.header < 0) return 0;
+  int sum = 0;
+  bool inFlights = false;
+  for (int i = section.header + 1; i <= section.end; ++i) {
+    if (has(lines.copyAt(i), "Flight")) {
+      sum += aircraftOnFlightLine(lines.copyAt(i));
+      inFlights = true;
+    } else if (inFlights) {
+      break;
+    }
+  }
+  return sum;
+}
+
+position startPoint(missionLines& lines, const groupSection& section) {
+  if (section.header < 0) return position(0, 0, 0);
+  for (int i = section.header; i < lines.count(); ++i) {
+    const std::string line = lines.copyAt(i);
+    if (has(line, "TAKEOFF") || has(line, "NORMFLY")) return linePosition(line);
+  }
+  return position(0, 0, 0);
+}
+
+std::string sideOf(const std::string& name, const std::string& model) {
+  // A name with markers of both sides counts as red.
+  if (has(name, "_RAF_") || has(name, "USAF") || has(name, "USN")) return "red";
+  if (has(name, "_LW_") || has(name, "_RA_")) return "blue";
+  console& dialogue = console::active();
+  dialogue.print("\nIt isn't known for which side the plane " + model +
+                 "\nis flying. Please type \"red\" or \"blue\"!\n\n");
+  return orNoString(dialogue.readWord());
+}
+
+std::string firstWord(const std::string& line) {
+  textList<10> words;
+  splitWords(line, words);
+  return words.count() > 0 ? words.copyAt(0) : std::string();
+}
+
+// An attribute line sets entry 0 (bare key) or the entry its key number names;
+// the value starts a fixed distance past `mark`, as the key's length gives it.
+void readAttribute(const std::string& line, const char* mark, std::size_t bareDistance,
+                   std::array<std::string, airGroupRoster::attributeCapacity>& entries) {
+  const int k = airGroupRoster::keyNumber(firstWord(line));
+  std::size_t distance = bareDistance;
+  int entry = 0;
+  if (k >= 0 && k <= 9) {
+    distance = bareDistance + 1;
+    entry = k;
+  } else if (k >= 10 && k < airGroupRoster::attributeCapacity) {
+    distance = bareDistance + 2;
+    entry = k;
+  } else if (k != -1) {
+    return;
+  }
+  const std::size_t at = line.find(mark);
+  if (at == std::string::npos) return;
+  const std::size_t from = at + distance;
+  entries[entry] = orNoString(from < line.size() ? line.substr(from) : std::string());
+}
+
+void readFlightLine(const std::string& line, airGroupRoster& roster) {
+  textList<12> words;
+  splitWords(line, words);
+  if (words.count() == 0) return;
+  const int k = airGroupRoster::keyNumber(words.copyAt(0));
+  if (k < 0 || k >= airGroupRoster::flightCapacity) return;
+  for (int w = 1; w < words.count() && w <= airGroupRoster::slotsPerFlight; ++w) {
+    roster.aircraft[k][w - 1] = words.copyAt(w);
+  }
+}
+
+template <typename lineSet>
+void addLine(lineSet& set, const std::string& line) {
+  if (set.count >= lineSet::capacity) return;
+  set.lines[set.count] = line;
+  ++set.count;
+}
+
+}  // namespace
+
+void airGroupStore::buildFromMission(const std::string& missionFile) {
+  missionLines lines;
+  readTextLines(missionFile, lines);
+  if (hasEmptyGroupList(lines)) return;
+
+  int listStart = -1;
+  for (int i = 0; i < lines.count(); ++i) {
+    if (has(lines.copyAt(i), "AirGroups")) {
+      listStart = i + 1;
+      break;
+    }
+  }
+  if (listStart < 0 || listStart >= lines.count()) return;
+
+  // The list: each line a name behind two characters of indentation. A line with
+  // nothing behind them names no group and is passed over.
+  const int firstGroup = names.count();
+  std::string firstName;
+  int afterList = listStart;
+  for (int i = listStart; i < lines.count(); ++i) {
+    const std::string line = lines.copyAt(i);
+    if (i > listStart && ((!firstName.empty() && has(line, firstName)) || has(line, "Chiefs") ||
+                          has(line, "Stationary") || has(line, "Building"))) {
+      break;
+    }
+    afterList = i + 1;
+    const std::string name = trimmed(line.size() > 2 ? line.substr(2) : std::string());
+    if (name.empty()) continue;
+    if (firstName.empty()) firstName = name;
+    names.addCopy(name);
+  }
+
+  for (int g = firstGroup; g < names.count(); ++g) {
+    const std::string name = names.copyAt(g);
+    const groupSection section = findSection(lines, afterList, name);
+
+    const std::string model = modelOf(lines, section);
+    models.addCopy(model);
+    if (model == noString) {
+      // Nothing to ask about: the group keeps no aircraft data.
+      ceilings.addCopy(0.0);
+      radii.addCopy(0.0);
+      classes.addCopy(noString);
+    } else if (isKnownModel(model) != 0) {
+      int known = 0;
+      while (models.copyAt(known) != model) ++known;
+      ceilings.addCopy(ceilings.copyAt(known));
+      radii.addCopy(radii.copyAt(known));
+      classes.addCopy(classes.copyAt(known));
+    } else {
+      askPlaneData(model);
+    }
+
+    aircraftCounts.addCopy(aircraftCount(lines, section));
+    const position start = startPoint(lines, section);
+    startX.addCopy(start.x);
+    startY.addCopy(start.y);
+    sides.addCopy(sideOf(name, model));
+    destroyed.addCopy(false);
+
+    auto* roster = new airGroupRoster;
+    auto* detonatorSet = new detonatorLines;
+    auto* beltSet = new beltLines;
+    std::string formation = noString;
+    std::string callSign = noString;
+    std::string weaponsLine = noString;
+    if (section.header >= 0) {
+      for (int i = section.header; i <= section.end; ++i) {
+        if (has(lines.copyAt(i), "Flight")) ++roster->flightCount;
+      }
+      for (int i = section.header; i <= section.end; ++i) {
+        const std::string line = lines.copyAt(i);
+        if (has(line, "Flight")) readFlightLine(line, *roster);
+        if (has(line, "Skill")) readAttribute(line, "ll", 3, roster->skill);
+        if (has(line, "Aging")) readAttribute(line, "ng", 3, roster->aging);
+        if (has(line, "Skin")) readAttribute(line, "n", 2, roster->skin);
+        if (has(line, "Serial")) readAttribute(line, "al", 3, roster->serial);
+        // One line of each kind per group: the first.
+        if (has(line, "Formation") && formation == noString) formation = line;
+        if (has(line, "CallSign") && callSign == noString) callSign = line;
+        if (has(line, "Weapons") && weaponsLine == noString) weaponsLine = line;
+        if (has(line, "Detonator")) addLine(*detonatorSet, line);
+        if (has(line, "Belt")) addLine(*beltSet, line);
+      }
+    }
+    formations.addCopy(formation);
+    callSigns.addCopy(callSign);
+    weapons.addCopy(weaponsLine);
+    rosters.add(roster);
+    detonators.add(detonatorSet);
+    belts.add(beltSet);
+  }
+}

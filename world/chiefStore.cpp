@@ -1,0 +1,121 @@
+#include "world/chiefStore.h"
+
+#include <memory>
+
+#include "platform/damagedFileReport.h"
+#include "platform/numberText.h"
+#include "world/lastRoadPoint.h"
+#include "world/textLines.h"
+
+namespace {
+
+const char* const fileName = "chiefs.dat";
+const char* const lineMarker = "@%!##@";
+const std::string separator(51, '*');
+
+[[noreturn]] void damaged() { reportDamagedFile("chiefs.dat file corrupt!"); }
+
+std::string field(const std::string& text) { return text.empty() ? noString : text; }
+
+std::string replaced(std::string text, char from, char to) {
+  for (char& c : text) {
+    if (c == from) c = to;
+  }
+  return text;
+}
+
+std::string blanksToBangs(const std::string& text) { return replaced(text, ' ', '!'); }
+std::string bangsToBlanks(const std::string& text) { return replaced(text, '!', ' '); }
+
+bool flagOf(const std::string& word) { return parseInt(word) != 0; }
+
+}  // namespace
+
+void chiefStore::read(const std::string& missionFile) {
+  textList<50> lines;
+  if (!readTextLines(fileName, lines)) {
+    buildFromMission(missionFile);
+    return;
+  }
+  readFile(lines);
+}
+
+// Every record is a header, at most a road's worth of road lines and the
+// separator; anything else would put the lists out of step or overrun a road.
+void chiefStore::readFile(textList<50>& lines) {
+  std::unique_ptr<road> current;
+  int n = 0;
+  for (int l = 0; l < lines.count(); ++l) {
+    const std::string line = lines.copyAt(l);
+    if (line == separator) {
+      if (current == nullptr) damaged();
+      roads.add(current.release());
+      continue;
+    }
+    textList<11> words;
+    splitWords(line, words);
+    if (words.count() == 10 && words.copyAt(9) == lineMarker) {
+      if (current != nullptr) damaged();
+      names.addCopy(words.copyAt(0));
+      models.addCopy(words.copyAt(1));
+      classes.addCopy(words.copyAt(2));
+      sides.addCopy(words.copyAt(3));
+      unitsLeft.addCopy(parseInt(words.copyAt(4)));
+      parameters.addCopy(bangsToBlanks(words.copyAt(5)));
+      backward.addCopy(flagOf(words.copyAt(6)));
+      turned.addCopy(flagOf(words.copyAt(7)));
+      countries.addCopy(words.copyAt(8));
+      current = std::make_unique<road>();
+      n = 0;
+    } else if (words.count() == 11 && words.copyAt(10) == lineMarker) {
+      if (current == nullptr || n >= road::capacity) damaged();
+      roadPoint& point = (*current)[n];
+      point.s0 = parseDouble(words.copyAt(0));
+      point.s1 = parseDouble(words.copyAt(1));
+      point.s2 = parseDouble(words.copyAt(2));
+      point.s3 = parseDouble(words.copyAt(3));
+      point.x = parseDouble(words.copyAt(4));
+      point.y = parseDouble(words.copyAt(5));
+      point.z = parseDouble(words.copyAt(6));
+      point.tail = bangsToBlanks(words.copyAt(7));
+      point.passed = flagOf(words.copyAt(8));
+      ++n;
+    } else {
+      damaged();
+    }
+  }
+  if (current != nullptr) damaged();
+}
+
+void chiefStore::write() {
+  if (chiefCount() < 1) return;
+  std::string content;
+  for (int i = 0; i < chiefCount(); ++i) {
+    content += field(names.copyAt(i)) + ' ' + field(models.copyAt(i)) + ' ' + field(classes.copyAt(i)) +
+               ' ' + field(sides.copyAt(i)) + ' ' + formatInt(unitsLeft.copyAt(i)) + ' ' +
+               field(blanksToBangs(parameters.copyAt(i))) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
+               ' ' + formatInt(turned.copyAt(i) ? 1 : 0) + ' ' + field(countries.copyAt(i)) + ' ' +
+               lineMarker + '\n';
+    const road& points = *roads.get(i);
+    for (int j = 0; j <= lastRoadPoint(points); ++j) {
+      const roadPoint& point = points[j];
+      content += formatDouble(point.s0) + ' ' + formatDouble(point.s1) + ' ' + formatDouble(point.s2) + ' ' +
+                 formatDouble(point.s3) + ' ' + formatDouble(point.x) + ' ' + formatDouble(point.y) + ' ' +
+                 formatDouble(point.z) + ' ' + field(blanksToBangs(point.tail)) + ' ' +
+                 formatInt(point.passed ? 1 : 0) + " WPline  " + lineMarker + '\n';
+    }
+    content += separator + '\n';
+  }
+  writeWholeFile(fileName, content);
+}
+
+bool chiefStore::anyAlive(const std::string& cls, const std::string& side) {
+  int matching = 0;
+  int destroyedCount = 0;
+  for (int i = 0; i < chiefCount(); ++i) {
+    if (classes.copyAt(i) != cls || sides.copyAt(i) != side) continue;
+    ++matching;
+    if (unitsLeft.copyAt(i) == 0) ++destroyedCount;
+  }
+  return matching > destroyedCount;
+}

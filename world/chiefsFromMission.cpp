@@ -1,0 +1,165 @@
+// Building the ground-column store from the "[Chiefs]" section of a mission file
+// and the road section of each column, for when "chiefs.dat" is missing.
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/numberText.h"
+#include "platform/programExit.h"
+#include "world/chiefStore.h"
+#include "world/missionLines.h"
+#include "world/textLines.h"
+
+namespace {
+
+using missionLines = textList<50>;
+
+bool has(const std::string& line, const char* word) { return line.find(word) != std::string::npos; }
+
+std::string classOf(const std::string& category) {
+  if (category == "Armor") return "tank";
+  if (category == "Vehicle") return "vehiclect";
+  if (category == "Ship") return "ship";
+  if (category == "Train") return "train";
+  return noString;
+}
+
+std::string sideOf(const std::string& country, const std::string& model) {
+  if (country == "de" || country == "it") return "blue";
+  if (country == "gb" || country == "us") return "red";
+  console& dialogue = console::active();
+  dialogue.print("\n\nIt's unknown to which side " + model + " belongs.\n" +
+                 "Please enter \"red\" or \"blue\"\n");
+  const std::string answer = dialogue.readWord();
+  return answer.empty() ? noString : answer;
+}
+
+// Removes everything up to and including the first blank; nothing remains without one.
+std::string afterFirstBlank(const std::string& text) {
+  const std::size_t blank = text.find(' ');
+  return blank == std::string::npos ? std::string() : text.substr(blank + 1);
+}
+
+bool isEmptyOrFewBlanks(const std::string& text) {
+  return text.size() <= 3 && text.find_first_not_of(' ') == std::string::npos;
+}
+
+struct unitsAndParameters {
+  int units = 1;
+  std::string parameters = noString;
+};
+
+// From a line with "num_units": the count behind the keyword, and the text behind
+// it when it starts with a backslash where the mission builder puts one.
+unitsAndParameters fromNumUnits(const std::string& line) {
+  unitsAndParameters result;
+  const std::string tail = line.substr(line.find("num_units"));
+  const std::size_t blank = tail.find(' ');
+  const std::string rest = blank == std::string::npos ? std::string() : tail.substr(blank + 1);
+  result.units = parseInt(rest);
+  if (blank != std::string::npos && rest.size() > blank + 2 && rest[blank + 2] == '\\') {
+    result.parameters = rest.substr(blank + 2);
+  }
+  return result;
+}
+
+// From any other line: what follows the name, the category and model, and the country.
+unitsAndParameters fromLineTail(const std::string& line) {
+  unitsAndParameters result;
+  std::string rest = line.size() > 2 ? line.substr(2) : std::string();
+  for (int word = 0; word < 3; ++word) rest = afterFirstBlank(rest);
+  if (!isEmptyOrFewBlanks(rest)) result.parameters = rest;
+  return result;
+}
+
+std::string roadHeader(const std::string& name) { return "[" + name + "_Road]"; }
+
+[[noreturn]] void tooManyWaypoints(const std::string& header, const std::string& missionFile) {
+  console& dialogue = console::active();
+  dialogue.print("\n\n The number of waypoints for " + header + "\n" +
+                 "is excessive. Please, edit the mission " + missionFile + "\n" +
+                 "in the Full Misssion Builder and reduce the number \n" + "of waypoints!\n\n");
+  dialogue.print("\n\nPress 'c' and then ENTER to continue!\n");
+  dialogue.readUntilC();
+  dialogue.print("\n\n");
+  endProgram(1);
+}
+
+}  // namespace
+
+void chiefStore::buildFromMission(const std::string& missionFile) {
+  missionLines lines;
+  readTextLines(missionFile, lines);
+
+  int start = -1;
+  int end = -1;
+  for (int i = 0; i < lines.count(); ++i) {
+    const std::string line = lines.copyAt(i);
+    if (has(line, "[Chiefs]")) start = i + 1;
+    if (has(line, "_Road")) {
+      end = i;
+      break;
+    }
+  }
+  if (start < 0 || end < 0) return;
+
+  const int firstChief = names.count();
+  for (int l = start; l < end; ++l) {
+    const std::string line = lines.copyAt(l);
+    std::string split = line;
+    const std::size_t dot = split.find('.');
+    if (dot != std::string::npos) split[dot] = ' ';
+    textList<5> words;
+    splitWords(split, words);
+    auto word = [&words](int w) { return w < words.count() ? words.copyAt(w) : noString; };
+
+    names.addCopy(word(0));
+    const std::string cls = classOf(word(1));
+    classes.addCopy(cls);
+    models.addCopy(word(2));
+    countries.addCopy(word(3));
+    sides.addCopy(sideOf(word(3), word(2)));
+
+    // A train is one unit; a count given on its line still wins.
+    unitsAndParameters found;
+    if (has(line, "num_units")) {
+      found = fromNumUnits(line);
+    } else if (cls != "train") {
+      found = fromLineTail(line);
+    }
+    unitsLeft.addCopy(found.units);
+    parameters.addCopy(found.parameters);
+    backward.addCopy(false);
+    turned.addCopy(false);
+  }
+
+  // A section's bounds carry over to the next column when its lines are not found.
+  int first = 0;
+  int last = 0;
+  for (int i = firstChief; i < names.count(); ++i) {
+    const std::string header = roadHeader(names.copyAt(i));
+    const std::string terminator = roadHeader(names.copyAt(i + 1 < names.count() ? i + 1 : firstChief));
+    bool headerFound = false;
+    for (int l = 0; l < lines.count(); ++l) {
+      if (lines.copyAt(l) == header) {
+        first = l + 1;
+        headerFound = true;
+        break;
+      }
+    }
+    for (int l = first; l < lines.count(); ++l) {
+      const std::string line = lines.copyAt(l);
+      if (line == terminator || has(line, "Stationary") || has(line, "Buildings")) {
+        last = l - 1;
+        break;
+      }
+    }
+    // A column without a road section has a road of no points.
+    const int sectionLines = last - first + 1;
+    if (!headerFound || sectionLines < 1 || sectionLines > road::capacity) {
+      tooManyWaypoints(header, missionFile);
+    }
+    auto points = std::make_unique<road>();
+    for (int l = first; l <= last; ++l) (*points)[l - first] = parseRoadLine(lines.copyAt(l));
+    roads.add(points.release());
+  }
+}
