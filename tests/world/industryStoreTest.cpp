@@ -219,3 +219,18 @@ TEST(industryStoreDeathTest, aDamagedFileEndsTheProgramWithItsMessage) {
         << c.content;
   }
 }
+
+TEST(industryStore, anEmptyTextIsWrittenAsNoStringSoTheFileReadsBack) {
+  tempFolder folder;
+  folder.write("factories.dat", factoryRecord);
+  {
+    industryStore store;
+    store.subcontractors.addCopy(subcontractor());
+    store.write();
+  }
+  EXPECT_NE(folder.read("subcontractors.dat").find("\nNoString NoString @!**#\n"), std::string::npos);
+  industryStore store;
+  store.read("missing.mis");
+  ASSERT_EQ(store.subcontractors.count(), 1);
+  EXPECT_EQ(store.subcontractors.get(0)->name, "NoString");
+}
