@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/numberText.h"
@@ -91,3 +92,44 @@ template <std::size_t n>
 void flagsFrom(const lineWords& words, int first, std::array<bool, n>& flags) {
   for (std::size_t i = 0; i < n; ++i) flags[i] = flagFromWord(words.copyAt(first + static_cast<int>(i)));
 }
+
+// The lines of one ".dat" file as its reader walks its records: each record line
+// must hold its number of fields and then the file's marker, and a line of any
+// other shape ends the program with the file's damaged-file report. An index past
+// the end of the file gives its last line.
+class datRecordReader {
+ public:
+  datRecordReader(const textList<50>& lines, std::string marker, std::string damagedMessage);
+
+  // The words of line `index` (its fields, then the marker).
+  std::unique_ptr<lineWords> fields(int index, int fieldCount) const;
+  // Line `index` must be exactly `separator`.
+  void separator(int index, const std::string& separatorLine) const;
+  [[noreturn]] void damaged() const;
+
+  template <std::size_t n>
+  void texts(int index, std::array<std::string, n>& into) const {
+    textsFrom(*fields(index, static_cast<int>(n)), 0, into);
+  }
+  template <std::size_t n>
+  void ints(int index, std::array<int, n>& into) const {
+    intsFrom(*fields(index, static_cast<int>(n)), 0, into);
+  }
+  template <std::size_t n>
+  void int64s(int index, std::array<long long, n>& into) const {
+    int64sFrom(*fields(index, static_cast<int>(n)), 0, into);
+  }
+  template <std::size_t n>
+  void doubles(int index, std::array<double, n>& into) const {
+    doublesFrom(*fields(index, static_cast<int>(n)), 0, into);
+  }
+  template <std::size_t n>
+  void flags(int index, std::array<bool, n>& into) const {
+    flagsFrom(*fields(index, static_cast<int>(n)), 0, into);
+  }
+
+ private:
+  const textList<50>& lines;
+  const std::string marker;
+  const std::string damagedMessage;
+};

@@ -28,7 +28,7 @@ void placeBuilding(facility& site, int building, const std::string& line, const 
 
 class facilityFinder {
  public:
-  facilityFinder(const missionLines& lines, const std::string& missionFile, facilityStore& store)
+  facilityFinder(const missionLineList& lines, const std::string& missionFile, facilityStore& store)
       : lines(lines), range(stationaryRange(lines)), missionFile(missionFile), store(store) {}
 
   void findAirfields(airGroupStore& groups) {
@@ -111,7 +111,7 @@ class facilityFinder {
     return false;
   }
 
-  const missionLines& lines;
+  const missionLineList& lines;
   const lineRange range;
   const std::string& missionFile;
   facilityStore& store;
@@ -120,7 +120,7 @@ class facilityFinder {
 }  // namespace
 
 void facilityStore::buildFromMission(const std::string& missionFile) {
-  missionLines lines;
+  missionLineList lines;
   readTextLines(missionFile, lines);
   airGroupStore groups;
   groups.read(missionFile);

@@ -1,6 +1,5 @@
 #include "world/facilityStore.h"
 
-#include "platform/damagedFileReport.h"
 #include "world/datLines.h"
 #include "world/textLines.h"
 
@@ -12,30 +11,25 @@ const std::string marker = "$##@@!";
 const std::string separator = "********************";
 constexpr int recordLines = 10;
 
-[[noreturn]] void damaged() { reportDamagedFile(std::string(facilitiesFileName) + " file corrupt!"); }
-
-// Lines 2 to 9: four values and the marker.
-template <typename takeWords>
-void readValues(const textList<50>& lines, int index, takeWords take) {
-  lineWords words;
-  if (!isRecordLine(lines.copyAt(index), 5, marker, words)) damaged();
-  take(words);
+datRecordReader readerOf(const textList<50>& lines) {
+  return datRecordReader(lines, marker, std::string(facilitiesFileName) + " file corrupt!");
 }
 
-void readRecord(const textList<50>& lines, int start, const lineWords& header, facility& site) {
+// The record whose checked header is at `start`: lines 2 to 9 and the separator.
+void readRecord(const datRecordReader& file, int start, const lineWords& header, facility& site) {
   site.typeTag = header.copyAt(0);
   site.side = header.copyAt(1);
   site.gridSquare = header.copyAt(2);
   site.name = header.copyAt(3);
-  readValues(lines, start + 1, [&](const lineWords& w) { textsFrom(w, 0, site.buildingNames); });
-  readValues(lines, start + 2, [&](const lineWords& w) { textsFrom(w, 0, site.buildingModels); });
-  readValues(lines, start + 3, [&](const lineWords& w) { textsFrom(w, 0, site.buildingCountries); });
-  readValues(lines, start + 4, [&](const lineWords& w) { doublesFrom(w, 0, site.buildingX); });
-  readValues(lines, start + 5, [&](const lineWords& w) { doublesFrom(w, 0, site.buildingY); });
-  readValues(lines, start + 6, [&](const lineWords& w) { doublesFrom(w, 0, site.buildingZ); });
-  readValues(lines, start + 7, [&](const lineWords& w) { flagsFrom(w, 0, site.buildingDestroyed); });
-  readValues(lines, start + 8, [&](const lineWords& w) { int64sFrom(w, 0, site.destroyedAt); });
-  if (lines.copyAt(start + 9) != separator) damaged();
+  file.texts(start + 1, site.buildingNames);
+  file.texts(start + 2, site.buildingModels);
+  file.texts(start + 3, site.buildingCountries);
+  file.doubles(start + 4, site.buildingX);
+  file.doubles(start + 5, site.buildingY);
+  file.doubles(start + 6, site.buildingZ);
+  file.flags(start + 7, site.buildingDestroyed);
+  file.int64s(start + 8, site.destroyedAt);
+  file.separator(start + 9, separator);
 }
 
 void appendRecord(const facility& site, std::string& text) {
@@ -76,18 +70,18 @@ void facilityStore::read(const std::string& missionFile) {
 }
 
 void facilityStore::readFile(const textList<50>& lines) {
+  const datRecordReader file = readerOf(lines);
   for (int start = 0; start < lines.count(); start += recordLines) {
-    lineWords header;
-    if (!isRecordLine(lines.copyAt(start), 5, marker, header)) damaged();
+    const auto header = file.fields(start, 4);
     // A record of another kind is passed over with its nine other lines, untested.
-    const std::string kind = header.copyAt(0);
+    const std::string kind = header->copyAt(0);
     if (kind == "airfield") {
       airfield site;
-      readRecord(lines, start, header, site);
+      readRecord(file, start, *header, site);
       airfields.addCopy(site);
     } else if (kind == "port") {
       port site;
-      readRecord(lines, start, header, site);
+      readRecord(file, start, *header, site);
       ports.addCopy(site);
     }
   }

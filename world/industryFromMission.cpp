@@ -30,7 +30,7 @@ void placeBuilding(site& record, int building, const std::string& line, const po
 // Fills the four buildings from the marker line `first` and the free markers
 // after it within reach of it; false when the section ends before four are found.
 template <typename site, typename takenTest>
-bool groupMarkers(const missionLines& lines, const lineRange& range, int first, site& record,
+bool groupMarkers(const missionLineList& lines, const lineRange& range, int first, site& record,
                   takenTest isTaken) {
   const std::string firstLine = lines.copyAt(first);
   const position reference = linePosition(firstLine);
@@ -49,7 +49,7 @@ bool groupMarkers(const missionLines& lines, const lineRange& range, int first, 
 
 // Every other stationary object within reach of building 0 gives its model as a
 // product; past the tenth, the last slot holds the latest one.
-void collectProducts(const missionLines& lines, const lineRange& range, factory& record) {
+void collectProducts(const missionLineList& lines, const lineRange& range, factory& record) {
   int next = 0;
   for (int i = range.begin; i < range.end; ++i) {
     const std::string line = lines.copyAt(i);
@@ -66,7 +66,7 @@ void collectProducts(const missionLines& lines, const lineRange& range, factory&
   }
 }
 
-void buildFactories(const missionLines& lines, const lineRange& range,
+void buildFactories(const missionLineList& lines, const lineRange& range,
                     const std::string& missionFile, ptrList<factory, 5>& factories) {
   const auto isTaken = [&factories](const position& where) {
     for (int f = 0; f < factories.count(); ++f) {
@@ -89,7 +89,7 @@ void buildFactories(const missionLines& lines, const lineRange& range,
   }
 }
 
-void buildSubcontractors(const missionLines& lines, const lineRange& range,
+void buildSubcontractors(const missionLineList& lines, const lineRange& range,
                          const std::string& missionFile, chiefStore& chiefs,
                          ptrList<factory, 5>& factories,
                          ptrList<subcontractor, 5>& subcontractors) {
@@ -129,7 +129,7 @@ void buildSubcontractors(const missionLines& lines, const lineRange& range,
 }  // namespace
 
 void industryStore::buildFromMission(const std::string& missionFile) {
-  missionLines lines;
+  missionLineList lines;
   readTextLines(missionFile, lines);
   const lineRange range = stationaryRange(lines);
   buildFactories(lines, range, missionFile, factories);

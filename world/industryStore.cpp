@@ -1,6 +1,5 @@
 #include "world/industryStore.h"
 
-#include "platform/damagedFileReport.h"
 #include "world/datLines.h"
 #include "world/textLines.h"
 
@@ -14,47 +13,31 @@ const std::string separator = "*************";
 constexpr int factoryLines = 14;
 constexpr int subcontractorLines = 13;
 
-std::string damagedMessage(const char* fileName) {
-  return std::string(fileName) + " file corrupt!";
-}
-
-// Checks one record line and hands its words on; a line of another shape is a damaged file.
-template <typename takeWords>
-void readLine(const textList<50>& lines, int index, int wordCount, const char* fileName,
-              takeWords take) {
-  lineWords words;
-  if (!isRecordLine(lines.copyAt(index), wordCount, marker, words)) {
-    reportDamagedFile(damagedMessage(fileName));
-  }
-  take(words);
-}
-
-void readSeparator(const textList<50>& lines, int index, const char* fileName) {
-  if (lines.copyAt(index) != separator) reportDamagedFile(damagedMessage(fileName));
+datRecordReader readerOf(const textList<50>& lines, const char* fileName) {
+  return datRecordReader(lines, marker, std::string(fileName) + " file corrupt!");
 }
 
 template <typename site>
-void readBuildings(const textList<50>& lines, int first, const char* fileName, site& record) {
-  readLine(lines, first, 5, fileName, [&](const lineWords& w) { textsFrom(w, 0, record.buildingNames); });
-  readLine(lines, first + 1, 5, fileName, [&](const lineWords& w) { textsFrom(w, 0, record.buildingModels); });
-  readLine(lines, first + 2, 5, fileName, [&](const lineWords& w) { textsFrom(w, 0, record.buildingCountries); });
-  readLine(lines, first + 3, 5, fileName, [&](const lineWords& w) { doublesFrom(w, 0, record.buildingX); });
-  readLine(lines, first + 4, 5, fileName, [&](const lineWords& w) { doublesFrom(w, 0, record.buildingY); });
-  readLine(lines, first + 5, 5, fileName, [&](const lineWords& w) { doublesFrom(w, 0, record.buildingZ); });
-  readLine(lines, first + 6, 5, fileName, [&](const lineWords& w) { flagsFrom(w, 0, record.buildingDestroyed); });
-  readLine(lines, first + 7, 3, fileName, [&](const lineWords& w) {
-    record.gridSquare = w.copyAt(0);
-    record.name = w.copyAt(1);
-  });
+void readHeader(const datRecordReader& file, int index, site& record) {
+  const auto words = file.fields(index, 3);
+  record.typeTag = words->copyAt(0);
+  record.side = words->copyAt(1);
+  record.capacity = parseInt(words->copyAt(2));
 }
 
+// The eight lines from the building names to the grid square and name.
 template <typename site>
-void readHeader(const textList<50>& lines, int index, const char* fileName, site& record) {
-  readLine(lines, index, 4, fileName, [&](const lineWords& w) {
-    record.typeTag = w.copyAt(0);
-    record.side = w.copyAt(1);
-    record.capacity = parseInt(w.copyAt(2));
-  });
+void readBuildings(const datRecordReader& file, int first, site& record) {
+  file.texts(first, record.buildingNames);
+  file.texts(first + 1, record.buildingModels);
+  file.texts(first + 2, record.buildingCountries);
+  file.doubles(first + 3, record.buildingX);
+  file.doubles(first + 4, record.buildingY);
+  file.doubles(first + 5, record.buildingZ);
+  file.flags(first + 6, record.buildingDestroyed);
+  const auto words = file.fields(first + 7, 2);
+  record.gridSquare = words->copyAt(0);
+  record.name = words->copyAt(1);
 }
 
 template <typename site>
@@ -93,30 +76,30 @@ void industryStore::read(const std::string& missionFile) {
 }
 
 void industryStore::readFactories(const textList<50>& lines) {
-  const char* file = factoriesFileName;
+  const datRecordReader file = readerOf(lines, factoriesFileName);
   for (int start = 0; start < lines.count(); start += factoryLines) {
     factory record;
-    readHeader(lines, start, file, record);
-    readLine(lines, start + 1, 11, file, [&](const lineWords& w) { textsFrom(w, 0, record.inputs); });
-    readLine(lines, start + 2, 11, file, [&](const lineWords& w) { intsFrom(w, 0, record.inputStock); });
-    readLine(lines, start + 3, 11, file, [&](const lineWords& w) { textsFrom(w, 0, record.products); });
-    readLine(lines, start + 4, 11, file, [&](const lineWords& w) { intsFrom(w, 0, record.productStock); });
-    readBuildings(lines, start + 5, file, record);
-    readSeparator(lines, start + 13, file);
+    readHeader(file, start, record);
+    file.texts(start + 1, record.inputs);
+    file.ints(start + 2, record.inputStock);
+    file.texts(start + 3, record.products);
+    file.ints(start + 4, record.productStock);
+    readBuildings(file, start + 5, record);
+    file.separator(start + 13, separator);
     factories.addCopy(record);
   }
 }
 
 void industryStore::readSubcontractors(const textList<50>& lines) {
-  const char* file = subcontractorsFileName;
+  const datRecordReader file = readerOf(lines, subcontractorsFileName);
   for (int start = 0; start < lines.count(); start += subcontractorLines) {
     subcontractor record;
-    readHeader(lines, start, file, record);
-    readLine(lines, start + 1, 11, file, [&](const lineWords& w) { textsFrom(w, 0, record.suppliedFactories); });
-    readLine(lines, start + 2, 11, file, [&](const lineWords& w) { textsFrom(w, 0, record.subassemblies); });
-    readLine(lines, start + 3, 11, file, [&](const lineWords& w) { intsFrom(w, 0, record.stock); });
-    readBuildings(lines, start + 4, file, record);
-    readSeparator(lines, start + 12, file);
+    readHeader(file, start, record);
+    file.texts(start + 1, record.suppliedFactories);
+    file.texts(start + 2, record.subassemblies);
+    file.ints(start + 3, record.stock);
+    readBuildings(file, start + 4, record);
+    file.separator(start + 12, separator);
     subcontractors.addCopy(record);
   }
 }

@@ -47,7 +47,7 @@ void fill(const std::string& line, int dottedParts, const char* namePrefix, int 
 }  // namespace
 
 void staticStore::buildFromMission(const std::string& missionFile) {
-  missionLines lines;
+  missionLineList lines;
   readTextLines(missionFile, lines);
   const lineRange range = stationaryRange(lines);
   for (int i = range.begin; i < range.end; ++i) {

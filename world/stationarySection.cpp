@@ -5,7 +5,7 @@
 #include "world/textLines.h"
 
 namespace {
-int firstLineWith(const missionLines& lines, const char* word) {
+int firstLineWith(const missionLineList& lines, const char* word) {
   for (int i = 0; i < lines.count(); ++i) {
     if (lineContains(lines.copyAt(i), word)) return i;
   }
@@ -13,7 +13,7 @@ int firstLineWith(const missionLines& lines, const char* word) {
 }
 }  // namespace
 
-lineRange stationaryRange(const missionLines& lines) {
+lineRange stationaryRange(const missionLineList& lines) {
   lineRange range;
   const int stationary = firstLineWith(lines, "Stationary");
   const int buildings = firstLineWith(lines, "Buildings");

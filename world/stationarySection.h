@@ -8,7 +8,7 @@
 #include "world/noString.h"
 #include "world/ptrList.h"
 
-using missionLines = textList<50>;
+using missionLineList = textList<50>;
 
 // Line indexes [begin, end); empty (end <= begin) without a "Stationary" line,
 // without a "Buildings" line, or with the first "Buildings" line not after it.
@@ -17,7 +17,7 @@ struct lineRange {
   int end = 0;
 };
 
-lineRange stationaryRange(const missionLines& lines);
+lineRange stationaryRange(const missionLineList& lines);
 
 bool lineContains(const std::string& line, const char* word);
 
