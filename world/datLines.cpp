@@ -1,0 +1,39 @@
+#include "world/datLines.h"
+
+#include <utility>
+
+#include "platform/damagedFileReport.h"
+#include "world/noString.h"
+#include "world/textLines.h"
+
+bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
+                  lineWords& words) {
+  splitWords(line, words);
+  return words.count() == wordCount && words.copyAt(wordCount - 1) == marker;
+}
+
+std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
+
+std::string recordLine(std::initializer_list<std::string> fields, const std::string& marker) {
+  std::string line;
+  for (const std::string& field : fields) line += fieldWord(field) + ' ';
+  return line + marker;
+}
+
+bool flagFromWord(const std::string& word) { return parseInt64(word) != 0; }
+
+datRecordReader::datRecordReader(const textList<50>& lines, std::string marker,
+                                 std::string damagedMessage)
+    : lines(lines), marker(std::move(marker)), damagedMessage(std::move(damagedMessage)) {}
+
+std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) const {
+  auto words = std::make_unique<lineWords>();
+  if (!isRecordLine(lines.copyAt(index), fieldCount + 1, marker, *words)) damaged();
+  return words;
+}
+
+void datRecordReader::separator(int index, const std::string& separatorLine) const {
+  if (lines.copyAt(index) != separatorLine) damaged();
+}
+
+void datRecordReader::damaged() const { reportDamagedFile(damagedMessage); }

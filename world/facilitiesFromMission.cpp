@@ -1,0 +1,130 @@
+// Finding the airfields and ports in a mission's stationary section: groups of
+// four "Fordson_N" or "Unic_P107" markers, an airfield when its first marker
+// lies near an air group's start point, a port when a port crane stands near it.
+#include "world/airGroupStore.h"
+#include "world/distances.h"
+#include "world/facilityStore.h"
+#include "world/gridName.h"
+#include "world/missionLines.h"
+#include "world/stationarySection.h"
+#include "world/textLines.h"
+
+namespace {
+
+constexpr double siteReach = 2000;  // strictly under, for every test of this file
+
+bool isMarker(const std::string& line) {
+  return lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107");
+}
+
+void placeBuilding(facility& site, int building, const std::string& line, const position& where) {
+  site.buildingNames[building] = dottedWordOf(line, 0);
+  site.buildingModels[building] = dottedWordOf(line, 2);
+  site.buildingCountries[building] = dottedWordOf(line, 3);
+  site.buildingX[building] = where.x;
+  site.buildingY[building] = where.y;
+  site.buildingZ[building] = where.z;
+}
+
+class facilityFinder {
+ public:
+  facilityFinder(const missionLineList& lines, const std::string& missionFile, facilityStore& store)
+      : lines(lines), range(stationaryRange(lines)), missionFile(missionFile), store(store) {}
+
+  void findAirfields(airGroupStore& groups) {
+    for (int g = 0; g < groups.groupCount(); ++g) {
+      const position start = groups.startPosition(g);
+      for (int i = range.begin; i < range.end; ++i) {
+        const std::string line = lines.copyAt(i);
+        if (!isMarker(line)) continue;
+        const position where = linePosition(line);
+        if (planarDistance(start, where) >= siteReach || isAirfieldBuilding(where)) continue;
+        airfield site;
+        if (!collect(i, site)) continue;
+        finish(site, "Airfield_", store.airfields.count());
+        store.airfields.addCopy(site);
+        break;
+      }
+    }
+  }
+
+  void findPorts() {
+    for (int i = range.begin; i < range.end; ++i) {
+      const std::string line = lines.copyAt(i);
+      if (!isMarker(line) || isFacilityBuilding(linePosition(line))) continue;
+      port site;
+      if (!collect(i, site) || !craneNear(site)) continue;
+      finish(site, "Port_", store.ports.count());
+      store.ports.addCopy(site);
+    }
+  }
+
+ private:
+  // Fills the four buildings from marker line `first` and the free markers after
+  // it within reach of it; false when the section ends before four are found.
+  bool collect(int first, facility& site) {
+    const std::string firstLine = lines.copyAt(first);
+    const position reference = linePosition(firstLine);
+    placeBuilding(site, 0, firstLine, reference);
+    int filled = 1;
+    for (int i = first + 1; i < range.end && filled < facility::buildingCount; ++i) {
+      const std::string line = lines.copyAt(i);
+      if (!isMarker(line)) continue;
+      const position where = linePosition(line);
+      if (planarDistance(reference, where) < siteReach && !isFacilityBuilding(where)) {
+        placeBuilding(site, filled++, line, where);
+      }
+    }
+    return filled == facility::buildingCount;
+  }
+
+  bool craneNear(const facility& site) const {
+    for (int i = range.begin; i < range.end; ++i) {
+      const std::string line = lines.copyAt(i);
+      if (!lineContains(line, "Environment.PortCrane")) continue;
+      const position crane = linePosition(line);
+      if (planarDistanceXY(site.buildingX[0], site.buildingY[0], crane.x, crane.y) < siteReach) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void finish(facility& site, const char* namePrefix, int made) const {
+    site.side = sideOfCountry(site.buildingCountries[0]);
+    site.gridSquare = gridName(site.buildingX[0], site.buildingY[0], missionFile);
+    site.name = namePrefix + formatInt(made);
+  }
+
+  bool isAirfieldBuilding(const position& where) {
+    for (int a = 0; a < store.airfields.count(); ++a) {
+      if (store.airfields.get(a)->hasBuildingAt(where)) return true;
+    }
+    return false;
+  }
+
+  bool isFacilityBuilding(const position& where) {
+    if (isAirfieldBuilding(where)) return true;
+    for (int p = 0; p < store.ports.count(); ++p) {
+      if (store.ports.get(p)->hasBuildingAt(where)) return true;
+    }
+    return false;
+  }
+
+  const missionLineList& lines;
+  const lineRange range;
+  const std::string& missionFile;
+  facilityStore& store;
+};
+
+}  // namespace
+
+void facilityStore::buildFromMission(const std::string& missionFile) {
+  missionLineList lines;
+  readTextLines(missionFile, lines);
+  airGroupStore groups;
+  groups.read(missionFile);
+  facilityFinder finder(lines, missionFile, *this);
+  finder.findAirfields(groups);
+  finder.findPorts();
+}

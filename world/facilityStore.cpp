@@ -1,0 +1,102 @@
+#include "world/facilityStore.h"
+
+#include "world/datLines.h"
+#include "world/textLines.h"
+
+const char* const facilitiesFileName = "facilities.dat";
+
+namespace {
+
+const std::string marker = "$##@@!";
+const std::string separator = "********************";
+constexpr int recordLines = 10;
+
+datRecordReader readerOf(const textList<50>& lines) {
+  return datRecordReader(lines, marker, std::string(facilitiesFileName) + " file corrupt!");
+}
+
+// The record whose checked header is at `start`: lines 2 to 9 and the separator.
+void readRecord(const datRecordReader& file, int start, const lineWords& header, facility& site) {
+  site.typeTag = header.copyAt(0);
+  site.side = header.copyAt(1);
+  site.gridSquare = header.copyAt(2);
+  site.name = header.copyAt(3);
+  file.texts(start + 1, site.buildingNames);
+  file.texts(start + 2, site.buildingModels);
+  file.texts(start + 3, site.buildingCountries);
+  file.doubles(start + 4, site.buildingX);
+  file.doubles(start + 5, site.buildingY);
+  file.doubles(start + 6, site.buildingZ);
+  file.flags(start + 7, site.buildingDestroyed);
+  file.int64s(start + 8, site.destroyedAt);
+  file.separator(start + 9, separator);
+}
+
+void appendRecord(const facility& site, std::string& text) {
+  text += recordLine({site.typeTag, site.side, site.gridSquare, site.name}, marker) + '\n';
+  text += recordLine(site.buildingNames, marker) + '\n';
+  text += recordLine(site.buildingModels, marker) + '\n';
+  text += recordLine(site.buildingCountries, marker) + '\n';
+  text += recordLine(doubleWords(site.buildingX), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingY), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingZ), marker) + '\n';
+  text += recordLine(flagWords(site.buildingDestroyed), marker) + '\n';
+  text += recordLine(int64Words(site.destroyedAt), marker) + '\n';
+  text += separator + '\n';
+}
+
+template <typename kind>
+int anyStanding(ptrList<kind, 5>& sites, const std::string& side) {
+  int ofSide = 0;
+  int destroyed = 0;
+  for (int i = 0; i < sites.count(); ++i) {
+    const kind& site = *sites.get(i);
+    if (site.side != side) continue;
+    ++ofSide;
+    if (site.isDestroyed()) ++destroyed;
+  }
+  return ofSide - destroyed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void facilityStore::read(const std::string& missionFile) {
+  textList<50> lines;
+  if (!readTextLines(facilitiesFileName, lines)) {
+    buildFromMission(missionFile);
+    return;
+  }
+  readFile(lines);
+}
+
+void facilityStore::readFile(const textList<50>& lines) {
+  const datRecordReader file = readerOf(lines);
+  for (int start = 0; start < lines.count(); start += recordLines) {
+    const auto header = file.fields(start, 4);
+    // A record of another kind is passed over with its nine other lines, untested.
+    const std::string kind = header->copyAt(0);
+    if (kind == "airfield") {
+      airfield site;
+      readRecord(file, start, *header, site);
+      airfields.addCopy(site);
+    } else if (kind == "port") {
+      port site;
+      readRecord(file, start, *header, site);
+      ports.addCopy(site);
+    }
+  }
+}
+
+void facilityStore::write() {
+  if (airfields.count() == 0 && ports.count() == 0) return;
+  std::string text;
+  for (int i = 0; i < airfields.count(); ++i) appendRecord(*airfields.get(i), text);
+  for (int i = 0; i < ports.count(); ++i) appendRecord(*ports.get(i), text);
+  writeWholeFile(facilitiesFileName, text);
+}
+
+int facilityStore::anyAlive(const std::string& kind, const std::string& side) {
+  if (kind == "airfield") return anyStanding(airfields, side);
+  if (kind == "port") return anyStanding(ports, side);
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The campaign's airfields and ports, kept in "facilities.dat" in the working folder.
+//
+// A store is a local of one operation: construct, `read` once, read or change the
+// facilities through the lists, `write` when changed. `read` appends; it never
+// empties the lists.
+#include <string>
+
+#include "world/facility.h"
+#include "world/ptrList.h"
+
+class facilityStore {
+ public:
+  facilityStore() = default;
+  facilityStore(const facilityStore&) = delete;
+  facilityStore& operator=(const facilityStore&) = delete;
+
+  // Reads "facilities.dat"; when it does not open, finds the airfields and ports
+  // of `missionFile` instead (reading the air-group store for the start points),
+  // without writing anything. A damaged file prints its report and ends the
+  // program with exit code 1 at its first damaged line.
+  void read(const std::string& missionFile);
+
+  // Rewrites "facilities.dat", airfields first, when either list holds a
+  // facility; with both empty an existing file is left as it is.
+  void write();
+
+  // 1 when a facility of the kind ("airfield" or "port") and side is not
+  // destroyed; 0 otherwise, and for any other kind.
+  int anyAlive(const std::string& kind, const std::string& side);
+
+  ptrList<airfield, 5> airfields;
+  ptrList<port, 5> ports;  // declared last, so destroyed first
+
+ private:
+  void readFile(const textList<50>& lines);
+  void buildFromMission(const std::string& missionFile);
+};
+
+extern const char* const facilitiesFileName;

@@ -1,0 +1,139 @@
+#include "world/industryStore.h"
+
+#include "world/datLines.h"
+#include "world/textLines.h"
+
+const char* const factoriesFileName = "factories.dat";
+const char* const subcontractorsFileName = "subcontractors.dat";
+
+namespace {
+
+const std::string marker = "@!**#";
+const std::string separator = "*************";
+constexpr int factoryLines = 14;
+constexpr int subcontractorLines = 13;
+
+datRecordReader readerOf(const textList<50>& lines, const char* fileName) {
+  return datRecordReader(lines, marker, std::string(fileName) + " file corrupt!");
+}
+
+template <typename site>
+void readHeader(const datRecordReader& file, int index, site& record) {
+  const auto words = file.fields(index, 3);
+  record.typeTag = words->copyAt(0);
+  record.side = words->copyAt(1);
+  record.capacity = parseInt(words->copyAt(2));
+}
+
+// The eight lines from the building names to the grid square and name.
+template <typename site>
+void readBuildings(const datRecordReader& file, int first, site& record) {
+  file.texts(first, record.buildingNames);
+  file.texts(first + 1, record.buildingModels);
+  file.texts(first + 2, record.buildingCountries);
+  file.doubles(first + 3, record.buildingX);
+  file.doubles(first + 4, record.buildingY);
+  file.doubles(first + 5, record.buildingZ);
+  file.flags(first + 6, record.buildingDestroyed);
+  const auto words = file.fields(first + 7, 2);
+  record.gridSquare = words->copyAt(0);
+  record.name = words->copyAt(1);
+}
+
+template <typename site>
+void appendBuildings(const site& record, std::string& text) {
+  text += recordLine(record.buildingNames, marker) + '\n';
+  text += recordLine(record.buildingModels, marker) + '\n';
+  text += recordLine(record.buildingCountries, marker) + '\n';
+  text += recordLine(doubleWords(record.buildingX), marker) + '\n';
+  text += recordLine(doubleWords(record.buildingY), marker) + '\n';
+  text += recordLine(doubleWords(record.buildingZ), marker) + '\n';
+  text += recordLine(flagWords(record.buildingDestroyed), marker) + '\n';
+  text += recordLine({record.gridSquare, record.name}, marker) + '\n';
+  text += separator + '\n';
+}
+
+template <typename site>
+int anyStanding(ptrList<site, 5>& sites, const std::string& side) {
+  for (int i = 0; i < sites.count(); ++i) {
+    const site* record = sites.get(i);
+    if (record->side == side && record->intactFraction() != 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void industryStore::read(const std::string& missionFile) {
+  textList<50> factoryFile;
+  if (!readTextLines(factoriesFileName, factoryFile)) {
+    buildFromMission(missionFile);
+    return;
+  }
+  readFactories(factoryFile);
+  textList<50> subcontractorFile;
+  if (readTextLines(subcontractorsFileName, subcontractorFile)) readSubcontractors(subcontractorFile);
+}
+
+void industryStore::readFactories(const textList<50>& lines) {
+  const datRecordReader file = readerOf(lines, factoriesFileName);
+  for (int start = 0; start < lines.count(); start += factoryLines) {
+    factory record;
+    readHeader(file, start, record);
+    file.texts(start + 1, record.inputs);
+    file.ints(start + 2, record.inputStock);
+    file.texts(start + 3, record.products);
+    file.ints(start + 4, record.productStock);
+    readBuildings(file, start + 5, record);
+    file.separator(start + 13, separator);
+    factories.addCopy(record);
+  }
+}
+
+void industryStore::readSubcontractors(const textList<50>& lines) {
+  const datRecordReader file = readerOf(lines, subcontractorsFileName);
+  for (int start = 0; start < lines.count(); start += subcontractorLines) {
+    subcontractor record;
+    readHeader(file, start, record);
+    file.texts(start + 1, record.suppliedFactories);
+    file.texts(start + 2, record.subassemblies);
+    file.ints(start + 3, record.stock);
+    readBuildings(file, start + 4, record);
+    file.separator(start + 12, separator);
+    subcontractors.addCopy(record);
+  }
+}
+
+void industryStore::write() {
+  if (factories.count() > 0) {
+    std::string text;
+    for (int i = 0; i < factories.count(); ++i) {
+      const factory& record = *factories.get(i);
+      text += recordLine({record.typeTag, record.side, formatInt(record.capacity)}, marker) + '\n';
+      text += recordLine(record.inputs, marker) + '\n';
+      text += recordLine(intWords(record.inputStock), marker) + '\n';
+      text += recordLine(record.products, marker) + '\n';
+      text += recordLine(intWords(record.productStock), marker) + '\n';
+      appendBuildings(record, text);
+    }
+    writeWholeFile(factoriesFileName, text);
+  }
+  if (subcontractors.count() > 0) {
+    std::string text;
+    for (int i = 0; i < subcontractors.count(); ++i) {
+      const subcontractor& record = *subcontractors.get(i);
+      text += recordLine({record.typeTag, record.side, formatInt(record.capacity)}, marker) + '\n';
+      text += recordLine(record.suppliedFactories, marker) + '\n';
+      text += recordLine(record.subassemblies, marker) + '\n';
+      text += recordLine(intWords(record.stock), marker) + '\n';
+      appendBuildings(record, text);
+    }
+    writeWholeFile(subcontractorsFileName, text);
+  }
+}
+
+int industryStore::anyAlive(const std::string& kind, const std::string& side) {
+  if (kind == "factory") return anyStanding(factories, side);
+  if (kind == "subcontractor") return anyStanding(subcontractors, side);
+  return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The campaign's production sites: the factories of "factories.dat" and the
+// subcontractors of "subcontractors.dat", both in the working folder.
+//
+// A store is a local of one operation: construct, `read` once, read or change
+// the records through the lists, `write` when changed. `read` appends; it never
+// empties the lists.
+#include <string>
+
+#include "world/factory.h"
+#include "world/ptrList.h"
+#include "world/subcontractor.h"
+
+class industryStore {
+ public:
+  industryStore() = default;
+  industryStore(const industryStore&) = delete;
+  industryStore& operator=(const industryStore&) = delete;
+
+  // Reads "factories.dat" and "subcontractors.dat" (a missing "subcontractors.dat"
+  // leaves no subcontractors). When "factories.dat" does not open, both lists are
+  // built from `missionFile` instead and any "subcontractors.dat" is ignored;
+  // nothing is written then. A damaged file prints its report and ends the
+  // program with exit code 1 at its first damaged line.
+  void read(const std::string& missionFile);
+
+  // Rewrites "factories.dat" when there is a factory and "subcontractors.dat"
+  // when there is a subcontractor; a file of a kind without records is left as it is.
+  void write();
+
+  // 1 when a site of the kind ("factory" or "subcontractor") and side has a
+  // building standing; 0 otherwise, and for any other kind.
+  int anyAlive(const std::string& kind, const std::string& side);
+
+  ptrList<factory, 5> factories;
+  ptrList<subcontractor, 5> subcontractors;  // declared last, so destroyed first
+
+ private:
+  void readFactories(const textList<50>& lines);
+  void readSubcontractors(const textList<50>& lines);
+  void buildFromMission(const std::string& missionFile);
+};
+
+// The file names and the damaged-file messages of the two files.
+extern const char* const factoriesFileName;
+extern const char* const subcontractorsFileName;

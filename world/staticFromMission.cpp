@@ -1,0 +1,67 @@
+// Finding the artillery positions and radar stations in a mission's stationary
+// section: every line that contains "Artillery" gives an artillery object and
+// every line that contains "Radar" a radar, a line with both words one of each.
+#include "world/gridName.h"
+#include "world/missionLines.h"
+#include "world/staticStore.h"
+#include "world/stationarySection.h"
+#include "world/textLines.h"
+
+namespace {
+
+// The model word less its first `parts` dotted prefixes ("Artillery.Flak37" gives
+// "Flak37"); the rest of the word once it has no more dots.
+std::string modelOf(std::string word, int parts) {
+  for (int i = 0; i < parts; ++i) {
+    const std::size_t dot = word.find('.');
+    if (dot != std::string::npos) word.erase(0, dot + 1);
+  }
+  return word.empty() ? noString : word;
+}
+
+// Words 6 to 8 of the line, and word 9 when the line has exactly ten words. A
+// line that stops before word 6 has none of them and keeps "NoString".
+std::string artilleryParameters(const std::string& line) {
+  const int words = wordCount(line);
+  if (words <= 6) return noString;
+  const auto word = [&line](int i) { return wordOf(line, i, ""); };
+  std::string parameters = word(6) + ' ' + word(7) + ' ' + word(8);
+  if (words == 10) parameters += ' ' + word(9);
+  return parameters;
+}
+
+void fill(const std::string& line, int dottedParts, const char* namePrefix, int made,
+          const std::string& missionFile, staticObject& object) {
+  const position where = linePosition(line);
+  object.x = where.x;
+  object.y = where.y;
+  object.z = where.z;
+  object.objectName = wordOf(line, 0);
+  object.model = modelOf(wordOf(line, 1, ""), dottedParts);
+  object.gridSquare = gridName(where.x, where.y, missionFile);
+  object.name = namePrefix + formatInt(made);
+  object.country = wordOf(line, 2);
+  object.side = sideOfCountry(object.country);
+}
+
+}  // namespace
+
+void staticStore::buildFromMission(const std::string& missionFile) {
+  missionLineList lines;
+  readTextLines(missionFile, lines);
+  const lineRange range = stationaryRange(lines);
+  for (int i = range.begin; i < range.end; ++i) {
+    const std::string line = lines.copyAt(i);
+    if (lineContains(line, "Artillery")) {
+      ::artillery object;
+      fill(line, 1, "Artillery_placename_", artillery.count(), missionFile, object);
+      object.parameters = artilleryParameters(line);
+      artillery.addCopy(object);
+    }
+    if (lineContains(line, "Radar")) {
+      radar object;
+      fill(line, 2, "Radar_placename_", radars.count(), missionFile, object);
+      radars.addCopy(object);
+    }
+  }
+}

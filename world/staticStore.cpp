@@ -1,0 +1,94 @@
+#include "world/staticStore.h"
+
+#include "platform/damagedFileReport.h"
+#include "world/datLines.h"
+#include "world/substitutions.h"
+#include "world/textLines.h"
+
+const char* const staticFileName = "static.dat";
+
+namespace {
+
+const std::string marker = "@@@!#$";
+constexpr int lineWordCount = 13;
+
+void fill(const lineWords& words, staticObject& object) {
+  object.typeTag = words.copyAt(0);
+  object.objectName = words.copyAt(1);
+  object.model = words.copyAt(2);
+  object.country = words.copyAt(3);
+  object.side = words.copyAt(4);
+  object.destroyed = flagFromWord(words.copyAt(5));
+  object.x = parseDouble(words.copyAt(6));
+  object.y = parseDouble(words.copyAt(7));
+  object.z = parseDouble(words.copyAt(8));
+  object.parameters = dotsToBlanks(words.copyAt(9));
+  object.gridSquare = words.copyAt(10);
+  object.name = words.copyAt(11);
+}
+
+std::string line(const staticObject& object) {
+  return recordLine({object.typeTag, object.objectName, object.model, object.country, object.side,
+                     formatInt(object.destroyed ? 1 : 0), formatDouble(object.x),
+                     formatDouble(object.y), formatDouble(object.z),
+                     blanksToDots(object.parameters), object.gridSquare, object.name},
+                    marker) +
+         '\n';
+}
+
+template <typename kind, int step>
+int anyStanding(ptrList<kind, step>& objects, const std::string& side) {
+  int ofSide = 0;
+  int destroyed = 0;
+  for (int i = 0; i < objects.count(); ++i) {
+    const kind& object = *objects.get(i);
+    if (object.side != side) continue;
+    ++ofSide;
+    if (object.destroyed) ++destroyed;
+  }
+  return ofSide - destroyed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void staticStore::read(const std::string& missionFile) {
+  textList<50> lines;
+  if (!readTextLines(staticFileName, lines)) {
+    buildFromMission(missionFile);
+    return;
+  }
+  readFile(lines);
+}
+
+void staticStore::readFile(const textList<50>& lines) {
+  for (int i = 0; i < lines.count(); ++i) {
+    lineWords words;
+    const bool wellFormed = isRecordLine(lines.copyAt(i), lineWordCount, marker, words);
+    const std::string kind = words.copyAt(0);
+    if (kind != "artillery" && kind != "radar") continue;
+    if (!wellFormed) reportDamagedFile(std::string(staticFileName) + " file corrupt!");
+    if (kind == "artillery") {
+      ::artillery object;
+      fill(words, object);
+      artillery.addCopy(object);
+    } else {
+      radar object;
+      fill(words, object);
+      radars.addCopy(object);
+    }
+  }
+}
+
+void staticStore::write() {
+  if (artillery.count() == 0 && radars.count() == 0) return;
+  std::string text;
+  for (int i = 0; i < artillery.count(); ++i) text += line(*artillery.get(i));
+  for (int i = 0; i < radars.count(); ++i) text += line(*radars.get(i));
+  writeWholeFile(staticFileName, text);
+}
+
+int staticStore::anyAlive(const std::string& kind, const std::string& side) {
+  if (kind == "artillery") return anyStanding(artillery, side);
+  if (kind == "radar") return anyStanding(radars, side);
+  return 0;
+}

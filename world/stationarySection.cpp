@@ -1,0 +1,51 @@
+#include "world/stationarySection.h"
+
+#include "world/noString.h"
+#include "world/substitutions.h"
+#include "world/textLines.h"
+
+namespace {
+int firstLineWith(const missionLineList& lines, const char* word) {
+  for (int i = 0; i < lines.count(); ++i) {
+    if (lineContains(lines.copyAt(i), word)) return i;
+  }
+  return -1;
+}
+}  // namespace
+
+lineRange stationaryRange(const missionLineList& lines) {
+  lineRange range;
+  const int stationary = firstLineWith(lines, "Stationary");
+  const int buildings = firstLineWith(lines, "Buildings");
+  if (stationary < 0 || buildings < 0) return range;
+  range.begin = stationary + 1;
+  range.end = buildings;
+  return range;
+}
+
+bool lineContains(const std::string& line, const char* word) {
+  return line.find(word) != std::string::npos;
+}
+
+std::string sideOfCountry(const std::string& country) {
+  if (country == "gb" || country == "us") return "red";
+  if (country == "de" || country == "it") return "blue";
+  return noString;
+}
+
+std::string wordOf(const std::string& line, int index, const std::string& missing) {
+  textList<15> words;
+  splitWords(line, words);
+  if (index < 0 || index >= words.count()) return missing;
+  return words.copyAt(index);
+}
+
+std::string dottedWordOf(const std::string& line, int index) {
+  return wordOf(dotsToBlanks(line), index);
+}
+
+int wordCount(const std::string& line) {
+  textList<15> words;
+  splitWords(line, words);
+  return words.count();
+}
