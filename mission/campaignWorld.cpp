@@ -1,0 +1,211 @@
+#include "mission/campaignWorld.h"
+
+#include <fstream>
+
+#include "world/airGroupStore.h"
+#include "world/chiefStore.h"
+#include "world/facilityStore.h"
+#include "world/industryStore.h"
+#include "world/staticStore.h"
+
+namespace {
+
+// Whether the store's file opens for reading; a store whose file does not is
+// written by the load.
+bool fileOpens(const std::string& name) {
+  std::ifstream probe(name);
+  return probe.is_open();
+}
+
+// The roster's own value of an aircraft attribute, else the group-wide value kept
+// in entry 0, else the plane's default.
+template <typename attributes>
+void takeAttribute(const attributes& values, int entry, std::string& field) {
+  if (values[entry] != noString) {
+    field = values[entry];
+  } else if (values[0] != noString) {
+    field = values[0];
+  }
+}
+
+template <typename planeKind, int step>
+void addPlanes(airGroupStore& store, const std::string& side, const std::string& cls,
+               ptrList<planeKind, step>& planes) {
+  if (store.anyAlive(cls, side) == 0) return;
+  for (int g = 0; g < store.groupCount(); ++g) {
+    if (store.classes.copyAt(g) != cls || store.sides.copyAt(g) != side ||
+        store.destroyed.copyAt(g)) {
+      continue;
+    }
+    const airGroupRoster& roster = *store.rosters.get(g);
+    for (int flight = 0; flight < airGroupRoster::flightCapacity; ++flight) {
+      const int lastSlot = roster.lastSlot(flight);
+      if (lastSlot == -1 || roster.flightAlive(flight) == 0) continue;
+      for (int slot = 0; slot <= lastSlot; ++slot) {
+        if (roster.destroyed[flight][slot]) continue;
+        const int entry = airGroupRoster::slotsPerFlight * flight + slot;
+        planeKind aircraft;
+        aircraft.typeTag = cls;
+        aircraft.groupName = store.names.copyAt(g);
+        aircraft.aircraftName = roster.aircraft[flight][slot];
+        takeAttribute(roster.skill, entry, aircraft.skill);
+        takeAttribute(roster.aging, entry, aircraft.aging);
+        takeAttribute(roster.skin, entry, aircraft.skin);
+        takeAttribute(roster.serial, entry, aircraft.serial);
+        aircraft.formation = store.formations.copyAt(g);
+        aircraft.callSign = store.callSigns.copyAt(g);
+        aircraft.weapons = store.weapons.copyAt(g);
+        aircraft.detonators = store.detonators.copyAt(g);
+        aircraft.belts = store.belts.copyAt(g);
+        aircraft.aircraftType = store.models.copyAt(g);
+        aircraft.actionRadius = store.radii.copyAt(g);
+        aircraft.serviceCeiling = store.ceilings.copyAt(g);
+        aircraft.waypoints[0] = store.startPosition(g);
+        aircraft.waypointKinds[0] = "TAKEOFF";
+        planes.addCopy(aircraft);
+      }
+    }
+  }
+}
+
+template <typename vehicleKind, int step>
+void addVehicles(chiefStore& store, const std::string& side, const std::string& cls,
+                 ptrList<vehicleKind, step>& vehicles) {
+  if (!store.anyAlive(cls, side)) return;
+  for (int c = 0; c < store.chiefCount(); ++c) {
+    if (store.classes.copyAt(c) != cls || store.sides.copyAt(c) != side) continue;
+    const int units = store.unitsLeft.copyAt(c);
+    for (int u = 0; u < units; ++u) {
+      vehicleKind unit;
+      unit.typeTag = cls;
+      unit.model = store.models.copyAt(c);
+      unit.chiefName = store.names.copyAt(c);
+      unit.country = store.countries.copyAt(c);
+      unit.parameters = store.parameters.copyAt(c);
+      unit.unitIndex = u;
+      vehicles.addCopy(unit);
+    }
+  }
+}
+
+// One summary per site of the side that still has a building standing.
+template <typename summary, typename site, int storeStep, int step, typename isStanding>
+void addSummaries(ptrList<site, storeStep>& sites, const std::string& side,
+                  ptrList<summary, step>& summaries, isStanding standing) {
+  for (int i = 0; i < sites.count(); ++i) {
+    const site& candidate = *sites.get(i);
+    if (candidate.side != side || !standing(candidate)) continue;
+    summary entry;
+    entry.kind = candidate.typeTag;
+    entry.location = candidate.getPosition();
+    entry.gridSquare = candidate.gridSquare;
+    entry.name = candidate.name;
+    summaries.addCopy(entry);
+  }
+}
+
+template <typename objectKind, int storeStep, int step>
+void addStaticCopies(ptrList<objectKind, storeStep>& objects, const std::string& side,
+                     ptrList<objectKind, step>& copies) {
+  for (int i = 0; i < objects.count(); ++i) {
+    const objectKind& object = *objects.get(i);
+    if (object.side == side && !object.destroyed) copies.addCopy(object);
+  }
+}
+
+}  // namespace
+
+campaignWorld::campaignWorld(const std::string& missionFile) { load(missionFile); }
+
+void campaignWorld::load(const std::string& missionFile) {
+  loadAirGroups(missionFile);
+  loadColumns(missionFile);
+  loadProductionSites(missionFile);
+  loadFacilities(missionFile);
+  loadStaticObjects(missionFile);
+}
+
+void campaignWorld::loadAirGroups(const std::string& missionFile) {
+  airGroupStore store;
+  store.read(missionFile);
+  if (!fileOpens("planes.dat")) store.write();
+  if (store.groupCount() == 0) return;
+  addPlanes(store, "red", "fighter", redFighters);
+  addPlanes(store, "red", "bomber", redBombers);
+  addPlanes(store, "red", "jabo", redJabos);
+  addPlanes(store, "blue", "fighter", blueFighters);
+  addPlanes(store, "blue", "bomber", blueBombers);
+  addPlanes(store, "blue", "jabo", blueJabos);
+}
+
+void campaignWorld::loadColumns(const std::string& missionFile) {
+  chiefStore store;
+  store.read(missionFile);
+  if (!fileOpens("chiefs.dat")) store.write();
+  if (store.chiefCount() == 0) return;
+  addVehicles(store, "red", "vehiclect", redVehiclects);
+  addVehicles(store, "red", "tank", redTanks);
+  addVehicles(store, "red", "train", redTrains);
+  addVehicles(store, "red", "ship", redShips);
+  addVehicles(store, "blue", "vehiclect", blueVehiclects);
+  addVehicles(store, "blue", "tank", blueTanks);
+  addVehicles(store, "blue", "train", blueTrains);
+  addVehicles(store, "blue", "ship", blueShips);
+}
+
+void campaignWorld::loadProductionSites(const std::string& missionFile) {
+  industryStore store;
+  store.read(missionFile);
+  // Only the factories' file decides; a lone missing "subcontractors.dat" stays missing.
+  if (!fileOpens("factories.dat")) store.write();
+  const auto standing = [](const auto& site) { return site.intactFraction() != 0; };
+  if (store.factories.count() > 0) {
+    if (store.anyAlive("factory", "red")) addSummaries(store.factories, "red", redFactories, standing);
+    if (store.anyAlive("factory", "blue")) {
+      addSummaries(store.factories, "blue", blueFactories, standing);
+    }
+  }
+  if (store.subcontractors.count() > 0) {
+    if (store.anyAlive("subcontractor", "red")) {
+      addSummaries(store.subcontractors, "red", redSubcontractors, standing);
+    }
+    if (store.anyAlive("subcontractor", "blue")) {
+      addSummaries(store.subcontractors, "blue", blueSubcontractors, standing);
+    }
+  }
+}
+
+void campaignWorld::loadFacilities(const std::string& missionFile) {
+  facilityStore store;
+  store.read(missionFile);
+  if (!fileOpens("facilities.dat")) store.write();
+  const auto standing = [](const facility& site) { return !site.isDestroyed(); };
+  if (store.airfields.count() > 0) {
+    if (store.anyAlive("airfield", "red")) addSummaries(store.airfields, "red", redAirfields, standing);
+    if (store.anyAlive("airfield", "blue")) {
+      addSummaries(store.airfields, "blue", blueAirfields, standing);
+    }
+  }
+  if (store.ports.count() > 0) {
+    if (store.anyAlive("port", "red")) addSummaries(store.ports, "red", redPorts, standing);
+    if (store.anyAlive("port", "blue")) addSummaries(store.ports, "blue", bluePorts, standing);
+  }
+}
+
+void campaignWorld::loadStaticObjects(const std::string& missionFile) {
+  staticStore store;
+  store.read(missionFile);
+  if (!fileOpens("static.dat")) store.write();
+  if (store.artillery.count() > 0 && store.anyAlive("artillery", "red")) {
+    addStaticCopies(store.artillery, "red", redArtillery);
+  }
+  if (store.radars.count() > 0 && store.anyAlive("radar", "red")) {
+    addStaticCopies(store.radars, "red", redRadars);
+  }
+  if (store.artillery.count() > 0 && store.anyAlive("artillery", "blue")) {
+    addStaticCopies(store.artillery, "blue", blueArtillery);
+  }
+  if (store.radars.count() > 0 && store.anyAlive("radar", "blue")) {
+    addStaticCopies(store.radars, "blue", blueRadars);
+  }
+}

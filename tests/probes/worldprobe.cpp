@@ -1,0 +1,17 @@
+// Loads the campaign world from a mission file exactly as the programs do (console
+// questions answered from standard input, missing ".dat" files written in the
+// working folder) and prints the size of every list of the world and the number
+// of index entries of the mission text by tag: a check of a real mission from the
+// command line.
+#include <iostream>
+
+#include "worldReport.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: worldprobe MISSION-FILE\n";
+    return 2;
+  }
+  reportWorld(argv[1], std::cout);
+  return 0;
+}
