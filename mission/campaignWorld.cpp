@@ -104,6 +104,17 @@ void addSummaries(ptrList<site, storeStep>& sites, const std::string& side,
   }
 }
 
+// The red and the blue summaries of one kind of site, each side only when the
+// store says it has a site of that kind standing.
+template <typename store, typename site, int storeStep, typename summary, typename isStanding>
+void addSummariesOfBothSides(store& sites, ptrList<site, storeStep>& list, const char* kind,
+                             ptrList<summary, 3>& red, ptrList<summary, 3>& blue,
+                             isStanding standing) {
+  if (list.count() == 0) return;
+  if (sites.anyAlive(kind, "red")) addSummaries(list, "red", red, standing);
+  if (sites.anyAlive(kind, "blue")) addSummaries(list, "blue", blue, standing);
+}
+
 template <typename objectKind, int storeStep, int step>
 void addStaticCopies(ptrList<objectKind, storeStep>& objects, const std::string& side,
                      ptrList<objectKind, step>& copies) {
@@ -159,20 +170,9 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
   // Only the factories' file decides; a lone missing "subcontractors.dat" stays missing.
   if (!fileOpens("factories.dat")) store.write();
   const auto standing = [](const auto& site) { return site.intactFraction() != 0; };
-  if (store.factories.count() > 0) {
-    if (store.anyAlive("factory", "red")) addSummaries(store.factories, "red", redFactories, standing);
-    if (store.anyAlive("factory", "blue")) {
-      addSummaries(store.factories, "blue", blueFactories, standing);
-    }
-  }
-  if (store.subcontractors.count() > 0) {
-    if (store.anyAlive("subcontractor", "red")) {
-      addSummaries(store.subcontractors, "red", redSubcontractors, standing);
-    }
-    if (store.anyAlive("subcontractor", "blue")) {
-      addSummaries(store.subcontractors, "blue", blueSubcontractors, standing);
-    }
-  }
+  addSummariesOfBothSides(store, store.factories, "factory", redFactories, blueFactories, standing);
+  addSummariesOfBothSides(store, store.subcontractors, "subcontractor", redSubcontractors,
+                          blueSubcontractors, standing);
 }
 
 void campaignWorld::loadFacilities(const std::string& missionFile) {
@@ -180,16 +180,8 @@ void campaignWorld::loadFacilities(const std::string& missionFile) {
   store.read(missionFile);
   if (!fileOpens("facilities.dat")) store.write();
   const auto standing = [](const facility& site) { return !site.isDestroyed(); };
-  if (store.airfields.count() > 0) {
-    if (store.anyAlive("airfield", "red")) addSummaries(store.airfields, "red", redAirfields, standing);
-    if (store.anyAlive("airfield", "blue")) {
-      addSummaries(store.airfields, "blue", blueAirfields, standing);
-    }
-  }
-  if (store.ports.count() > 0) {
-    if (store.anyAlive("port", "red")) addSummaries(store.ports, "red", redPorts, standing);
-    if (store.anyAlive("port", "blue")) addSummaries(store.ports, "blue", bluePorts, standing);
-  }
+  addSummariesOfBothSides(store, store.airfields, "airfield", redAirfields, blueAirfields, standing);
+  addSummariesOfBothSides(store, store.ports, "port", redPorts, bluePorts, standing);
 }
 
 void campaignWorld::loadStaticObjects(const std::string& missionFile) {

@@ -17,15 +17,6 @@ bool isMarker(const std::string& line) {
   return lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107");
 }
 
-void placeBuilding(facility& site, int building, const std::string& line, const position& where) {
-  site.buildingNames[building] = dottedWordOf(line, 0);
-  site.buildingModels[building] = dottedWordOf(line, 2);
-  site.buildingCountries[building] = dottedWordOf(line, 3);
-  site.buildingX[building] = where.x;
-  site.buildingY[building] = where.y;
-  site.buildingZ[building] = where.z;
-}
-
 class facilityFinder {
  public:
   facilityFinder(const missionLineList& lines, const std::string& missionFile, facilityStore& store)

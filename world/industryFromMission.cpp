@@ -17,16 +17,6 @@ const char* const siteMarker = "Bicycle";
 constexpr double markerReach = 1000;   // to building 0, the boundary included
 constexpr double productReach = 1000;  // the same
 
-template <typename site>
-void placeBuilding(site& record, int building, const std::string& line, const position& where) {
-  record.buildingNames[building] = dottedWordOf(line, 0);
-  record.buildingModels[building] = dottedWordOf(line, 2);
-  record.buildingCountries[building] = dottedWordOf(line, 3);
-  record.buildingX[building] = where.x;
-  record.buildingY[building] = where.y;
-  record.buildingZ[building] = where.z;
-}
-
 // Fills the four buildings from the marker line `first` and the free markers
 // after it within reach of it; false when the section ends before four are found.
 template <typename site, typename takenTest>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/noString.h"
+#include "world/position.h"
 #include "world/ptrList.h"
 
 using missionLineList = textList<50>;
@@ -33,3 +34,15 @@ std::string wordOf(const std::string& line, int index, const std::string& missin
 std::string dottedWordOf(const std::string& line, int index);
 // The number of words of the line split at white space.
 int wordCount(const std::string& line);
+
+// Fills building `building` of a site (a factory, subcontractor, airfield or port)
+// from its marker line: the name, model and country words and the position.
+template <typename site>
+void placeBuilding(site& record, int building, const std::string& line, const position& where) {
+  record.buildingNames[building] = dottedWordOf(line, 0);
+  record.buildingModels[building] = dottedWordOf(line, 2);
+  record.buildingCountries[building] = dottedWordOf(line, 3);
+  record.buildingX[building] = where.x;
+  record.buildingY[building] = where.y;
+  record.buildingZ[building] = where.z;
+}
