@@ -40,22 +40,27 @@ void chiefStore::read(const std::string& missionFile) {
   readFile(lines);
 }
 
-// Every record is a header, at most a road's worth of road lines and the
-// separator; anything else would put the lists out of step or overrun a road.
+// Every record holds one header, at most a road's worth of road lines (before or
+// after its header) and ends with the separator; anything else would put the
+// lists out of step or overrun a road.
 void chiefStore::readFile(textList<50>& lines) {
-  std::unique_ptr<road> current;
+  auto current = std::make_unique<road>();
+  bool hasHeader = false;
   int n = 0;
   for (int l = 0; l < lines.count(); ++l) {
     const std::string line = lines.copyAt(l);
     if (line == separator) {
-      if (current == nullptr) damaged();
+      if (!hasHeader) damaged();
       roads.add(current.release());
+      current = std::make_unique<road>();
+      hasHeader = false;
+      n = 0;
       continue;
     }
     textList<11> words;
     splitWords(line, words);
     if (words.count() == 10 && words.copyAt(9) == lineMarker) {
-      if (current != nullptr) damaged();
+      if (hasHeader) damaged();
       names.addCopy(words.copyAt(0));
       models.addCopy(words.copyAt(1));
       classes.addCopy(words.copyAt(2));
@@ -65,10 +70,9 @@ void chiefStore::readFile(textList<50>& lines) {
       backward.addCopy(flagOf(words.copyAt(6)));
       turned.addCopy(flagOf(words.copyAt(7)));
       countries.addCopy(words.copyAt(8));
-      current = std::make_unique<road>();
-      n = 0;
+      hasHeader = true;
     } else if (words.count() == 11 && words.copyAt(10) == lineMarker) {
-      if (current == nullptr || n >= road::capacity) damaged();
+      if (n >= road::capacity) damaged();
       roadPoint& point = (*current)[n];
       point.s0 = parseDouble(words.copyAt(0));
       point.s1 = parseDouble(words.copyAt(1));
@@ -84,7 +88,7 @@ void chiefStore::readFile(textList<50>& lines) {
       damaged();
     }
   }
-  if (current != nullptr) damaged();
+  if (hasHeader || n > 0) damaged();
 }
 
 void chiefStore::write() {

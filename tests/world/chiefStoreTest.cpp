@@ -111,6 +111,16 @@ TEST(chiefStore, readingTwiceDoublesEveryEntryAndTheTenthWordOfARoadLineIsFree) 
   EXPECT_EQ(store.names.copyAt(2), "c1");
 }
 
+TEST(chiefStore, roadLinesBeforeTheHeaderBelongToTheirRecord) {
+  tempFolder folder;
+  folder.write("chiefs.dat", roadLine(1) + "c M tank red 1 NoString 0 0 gb @%!##@\n" + roadLine(2) + separator + "\n");
+  chiefStore store;
+  store.read("missing.mis");
+  ASSERT_EQ(store.roads.count(), 1);
+  EXPECT_EQ(lastRoadPoint(*store.roads.get(0)), 1);
+  EXPECT_DOUBLE_EQ(store.roads.get(0)->points[1].x, 2);
+}
+
 TEST(chiefStore, aRoadOf200LinesReadsAndAnEmptyFileGivesAnEmptyStore) {
   tempFolder folder;
   folder.write("chiefs.dat", "c M tank red 1 NoString 0 0 gb @%!##@\n" + roadLines(200) + separator + "\n");
@@ -160,9 +170,10 @@ TEST(chiefStoreDeathTest, aDamagedChiefsDatEndsTheProgramAndWritesNothing) {
       {"separator with a trailing blank", header + separator + " \n"},
       {"an empty line", header + separator + "\n\n"},
       {"201 road lines", header + roadLines(201) + separator + "\n"},
+      {"201 road lines around the header", roadLines(100) + header + roadLines(101) + separator + "\n"},
       {"a record without its separator at the end", header + roadLines(2)},
       {"a record without its separator before the next", header + roadLines(2) + header + separator + "\n"},
-      {"road lines before any header", roadLines(1) + header + separator + "\n"},
+      {"road lines after the last separator", header + separator + "\n" + roadLines(1)},
       {"a separator without a header", header + separator + "\n" + separator + "\n"},
   };
   for (const auto& c : cases) {
