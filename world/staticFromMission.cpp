@@ -19,11 +19,12 @@ std::string modelOf(std::string word, int parts) {
   return word.empty() ? noString : word;
 }
 
-// Words 6 to 8 of the line, and word 9 when the line has exactly ten words. A
-// line that stops before word 6 has none of them and keeps "NoString".
+// Words 6 to 8 of the line joined by blanks, and word 9 when the line has exactly
+// ten words. A word the line lacks counts as empty: a line without parameters
+// keeps just the two joining blanks, which a mission line written from the object
+// carries as trailing blanks rather than as a word of its own.
 std::string artilleryParameters(const std::string& line) {
   const int words = wordCount(line);
-  if (words <= 6) return noString;
   const auto word = [&line](int i) { return wordOf(line, i, ""); };
   std::string parameters = word(6) + ' ' + word(7) + ' ' + word(8);
   if (words == 10) parameters += ' ' + word(9);

@@ -167,6 +167,8 @@ TEST(industryFromMission, buildsFactoriesAndLinkedSubcontractorsAndWritesTheExpe
   EXPECT_EQ(folder.read("subcontractors.dat"), expectedSubcontractors);
 }
 
+// A marker line that lacks a word gives "NoString" for it; a stationary line too
+// short to name a model gives no product rather than an empty slot.
 TEST(industryFromMission, shortMarkerLinesGiveNoStringAndARoadWithoutPointsLinksNothing) {
   tempFolder folder;
   folder.write("template.mis", missionText({
@@ -180,6 +182,7 @@ TEST(industryFromMission, shortMarkerLinesGiveNoStringAndARoadWithoutPointsLinks
                                    "  Static2 Bicycle",
                                    "  Static3 Bicycle",
                                    "  Static4 Bicycle",
+                                   "  Static10 Stationary",
                                    "  Static9 Stationary.Tent gb -500.00 0.00 0.00",
                                    "  Static5 Stationary.Bicycle gb 600.00 0.00 0.00",
                                    "  Static6 Stationary.Bicycle gb 601.00 0.00 0.00",

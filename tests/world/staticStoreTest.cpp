@@ -38,7 +38,7 @@ const std::string staticFile =
     "AN-7,_num_pad_5 Artillery_placename_2 @@@!#$\n"
     "artillery Static4 RadarGun it blue 0 130000.000000 60000.000000 0.000000 /h.0.5.x "
     "AN-7,_num_pad_1 Artillery_placename_3 @@@!#$\n"
-    "artillery Static5 Artillery NoString NoString 0 0.000000 0.000000 0.000000 NoString "
+    "artillery Static5 Artillery NoString NoString 0 0.000000 0.000000 0.000000 .. "
     "AA-1,_num_pad_1 Artillery_placename_4 @@@!#$\n"
     "radar Static3 EnglishRadar1 gb red 0 130000.000000 60000.000000 0.000000 NoString "
     "AN-7,_num_pad_1 Radar_placename_0 @@@!#$\n"
@@ -60,6 +60,7 @@ TEST(staticStore, buildsFromTheStationarySectionAndWritesTheExpectedFile) {
     EXPECT_EQ(flak.parameters, "/timeout 0/radius_hide 0");
     EXPECT_EQ(flak.z, 20);
     EXPECT_EQ(store.artillery.get(3)->parameters, "/h 0.5 x");
+    EXPECT_EQ(store.artillery.get(4)->parameters, "  ");
     store.write();
   }
   EXPECT_EQ(folder.read("static.dat"), staticFile);
@@ -83,6 +84,7 @@ TEST(staticStore, buildsFromTheStationarySectionAndWritesTheExpectedFile) {
   EXPECT_EQ(flak.name, "Artillery_placename_0");
   EXPECT_EQ(store.artillery.get(3)->parameters, "/h 0 5 x");
   EXPECT_EQ(store.artillery.get(4)->country, "NoString");
+  EXPECT_EQ(store.artillery.get(4)->parameters, "  ");
   EXPECT_EQ(store.radars.get(1)->parameters, "NoString");
   EXPECT_EQ(store.radars.get(1)->typeTag, "radar");
   folder.write("static.dat", "");
