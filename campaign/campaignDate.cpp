@@ -23,7 +23,7 @@ constexpr int shiftYears = 52;
 campaignDate::campaignDate() { read(); }
 
 void campaignDate::read() {
-  textList<10> lines;
+  textList<2> lines;
   if (!readTextLines(timeFile, lines)) {
     askStartDate();
     return;

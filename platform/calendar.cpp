@@ -67,10 +67,13 @@ long long heldInRange(long long seconds) {
 
 long long secondsOf(calendarTime& time) {
   // The int fields are summed in 64 bits: even fields at the limits of int stay
-  // far inside the range of the sum.
+  // far inside the range of the sum. The other fields move a date by fewer than
+  // `yearsFieldsCanMove` years, so a year held that far beyond a limit stays
+  // beyond it and the result is still held at that limit.
+  constexpr long long yearsFieldsCanMove = 10000000;
   long long year = 1900LL + time.year + floorDivide(time.month, 12);
-  if (year < earliestYear - 1) year = earliestYear - 1;
-  if (year > latestYear + 1) year = latestYear + 1;
+  if (year < earliestYear - yearsFieldsCanMove) year = earliestYear - yearsFieldsCanMove;
+  if (year > latestYear + yearsFieldsCanMove) year = latestYear + yearsFieldsCanMove;
   const long long month = floorModulo(time.month, 12) + 1;
   const long long days = daysFromCivil(year, month, 1) + (static_cast<long long>(time.monthDay) - 1);
   const long long seconds = days * secondsPerDay + static_cast<long long>(time.hour) * 3600 +

@@ -128,6 +128,15 @@ TEST(calendar, extremeInputsAreHeldAtTheLimitsOfTheSupportedYears) {
   calendarTime tiny{INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0, 0, 0};
   calendarTime earliestCopy = earliest;
   EXPECT_EQ(secondsOf(tiny), secondsOf(earliestCopy));
+
+  // A year far beyond a limit stays beyond it whatever the other fields add:
+  // INT_MAX days are fewer than six million years.
+  calendarTime farPastManyDaysLater{0, 0, 0, INT_MAX, 0, INT_MIN, 0, 0, 0};
+  EXPECT_EQ(secondsOf(farPastManyDaysLater), secondsOf(earliestCopy));
+  EXPECT_EQ(farPastManyDaysLater.year + 1900, earliestCalendarYear);
+  calendarTime farFutureManyDaysEarlier{0, 0, 0, INT_MIN, 0, INT_MAX, 0, 0, 0};
+  EXPECT_EQ(secondsOf(farFutureManyDaysEarlier), secondsOf(latestCopy));
+  EXPECT_EQ(farFutureManyDaysEarlier.year + 1900, latestCalendarYear);
 }
 
 TEST(calendar, dateTextHasTheAsctimeLayoutWithTheDayPaddedByABlank) {
