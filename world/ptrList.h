@@ -6,9 +6,9 @@
 // so a pointer from `get` stays valid for the life of the list.
 //
 // Reads clamp the index: below 0 gives the first element, at or past the end the
-// last, and callers rely on this. On an empty list `get` gives a fresh
-// default element of the list's own and `copyAt` a default-constructed copy;
-// neither reads outside the array.
+// last, and callers rely on this. On an empty list `get` gives the list's own
+// stand-in element, set to a default on every call and valid for the life of the
+// list, and `copyAt` a default-constructed copy; neither reads outside the array.
 #include <memory>
 #include <string>
 
@@ -56,7 +56,13 @@ class ptrList {
 
   element* get(int i) {
     if (itemCount == 0) {
-      emptyListElement = std::make_unique<element>();
+      // One stand-in serves every read of an empty list; it is reset to a
+      // default on each read but never replaced, so no pointer handed out dangles.
+      if (emptyListElement) {
+        *emptyListElement = element();
+      } else {
+        emptyListElement = std::make_unique<element>();
+      }
       return emptyListElement.get();
     }
     return items[clamped(i)];

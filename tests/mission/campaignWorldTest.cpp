@@ -7,6 +7,7 @@
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "world/airGroupStore.h"
 #include "world/facilityStore.h"
 #include "world/programForm.h"
 #include "worldReport.h"
@@ -191,4 +192,37 @@ TEST(campaignWorld, aMissingSubcontractorsFileBesideFactoriesIsNotWritten) {
   const campaignWorld world("world.mis");
   EXPECT_FALSE(folder.exists("subcontractors.dat"));
   EXPECT_EQ(world.redFactories.count(), 1);
+}
+
+TEST(campaignWorld, planesComeFromTheLivingSlotsOfUsedFlightsWithTheGroupWideFallback) {
+  tempFolder folder;
+  firstLoad(folder);
+  {
+    scriptedConsole silent;
+    airGroupStore store;
+    store.read("world.mis");
+    airGroupRoster& fighters = *store.rosters.get(0);  // flight 0: 1 2 3, flight 1: 11
+    fighters.destroyed[0][1] = true;
+    fighters.aircraft[2][0] = fighters.aircraft[1][0];  // flight 1 emptied, flight 2 used
+    fighters.aircraft[1][0] = noString;
+    fighters.skin[0] = "group.jpg";
+    fighters.serial[20] = "own";
+    *store.destroyed.get(1) = true;  // the bomber group
+    store.write();
+  }
+  scriptedConsole silent;
+  const campaignWorld world("world.mis");
+  EXPECT_EQ(world.blueBombers.count(), 0);
+  ASSERT_EQ(world.redFighters.count(), 3);
+  const struct {
+    const char* aircraftName;
+    const char* skin;
+    const char* serial;
+  } rows[] = {
+      {"1", "group.jpg", "NoString"}, {"3", "group.jpg", "NoString"}, {"11", "group.jpg", "own"}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(world.redFighters.at(i).aircraftName, rows[i].aircraftName) << i;
+    EXPECT_EQ(world.redFighters.at(i).skin, rows[i].skin) << i;
+    EXPECT_EQ(world.redFighters.at(i).serial, rows[i].serial) << i;
+  }
 }

@@ -81,6 +81,23 @@ TEST(ptrList, anEmptyListGivesDefaultsWithoutReadingOutsideItsArray) {
   EXPECT_EQ(fighters.get(0)->typeTag, "fighter");
 }
 
+TEST(ptrList, pointersFromAnEmptyListStayValidAndEachReadStartsFromADefault) {
+  ptrList<std::string, 5> texts;
+  std::string* first = texts.get(0);
+  *first = "written through";
+  std::string* second = texts.get(4);
+  EXPECT_EQ(*second, "");
+  EXPECT_EQ(first, second);
+  *first = "written again";
+  EXPECT_EQ(*second, "written again");
+
+  ptrList<fighter, 3> fighters;
+  fighter* leader = fighters.get(0);
+  leader->groupName = "changed";
+  EXPECT_EQ(fighters.get(0)->groupName, "NoString");
+  EXPECT_EQ(leader->typeTag, "fighter");
+}
+
 TEST(ptrList, insertAfterPlacesACopyAfterAnExistingElementOnly) {
   const struct {
     std::vector<std::string> before;
