@@ -47,7 +47,7 @@ std::string storeSnapshot(const tempFolder& folder) {
 
 // Loads the template once with its answers, so that the six files exist.
 void firstLoad(tempFolder& folder) {
-  folder.write("world.mis", windowsForm(worldTemplateLines()));
+  folder.write("world.mis", windowsFormWithMark(worldTemplateLines()));
   scriptedConsole script(worldTemplateAnswers());
   const campaignWorld world("world.mis");
 }
@@ -56,7 +56,7 @@ void firstLoad(tempFolder& folder) {
 
 TEST(campaignWorld, loadsBothSidesFromATemplateAndWritesTheSixFiles) {
   tempFolder folder;
-  folder.write("world.mis", windowsForm(worldTemplateLines()));
+  folder.write("world.mis", windowsFormWithMark(worldTemplateLines()));
   scriptedConsole script(worldTemplateAnswers());
   const campaignWorld world("world.mis");
   for (const char* name : storeFiles) EXPECT_TRUE(folder.exists(name)) << name;
@@ -145,7 +145,7 @@ TEST(campaignWorld, theWindowsFormOfATemplateGivesTheSameWorldAndIndex) {
   }
   {
     tempFolder folder;
-    folder.write("world.mis", windowsForm(worldTemplateLines()));
+    folder.write("world.mis", windowsFormWithMark(worldTemplateLines()));
     scriptedConsole script(worldTemplateAnswers());
     std::ostringstream report;
     reportWorld("world.mis", report);

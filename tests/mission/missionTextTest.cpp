@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/tempFolder.h"
+#include "support/windowsText.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ std::vector<entry> entriesOf(const missionText& text) {
                    text.entrySingle.copyAt(k)});
   }
   return all;
-}
-
-std::string windowsLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
 }
 
 const std::vector<std::string> templateLines = {

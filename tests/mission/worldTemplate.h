@@ -7,6 +7,8 @@
 // sides and a red radar station.
 #include <string>
 
+#include "support/windowsText.h"
+
 inline std::string worldTemplateLines() {
   return "[PARTS]\n"
          "  core.100\n"
@@ -86,17 +88,6 @@ inline std::string worldTemplateLines() {
          "[Buildings]\n"
          "  0_bld buildings.House$Shed 1 100000.00 100000.00 0.00\n"
          "[BuildingsLinks]\n";
-}
-
-// The same text as the simulator writes it on Windows: a byte-order mark and
-// carriage returns before the line feeds.
-inline std::string windowsForm(const std::string& text) {
-  std::string result = "\xEF\xBB\xBF";
-  for (char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
-  }
-  return result;
 }
 
 // The console answers the template needs: the data of its two aircraft models.

@@ -4,15 +4,10 @@
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "support/windowsText.h"
 #include "world/facilityStore.h"
 
 namespace {
-
-std::string missionText(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
 
 // Two air groups start at (50000, 50000) and (50100, 50000). Static1 lies just
 // under 2000 m from the first start point and becomes building 0 of Airfield_0;
@@ -21,7 +16,7 @@ std::string missionText(std::initializer_list<const char*> lines) {
 // Static11 to Static14 have a crane just under 2000 m away (Port_0), Static21 to
 // Static24 one exactly 2000 m away (no port), Static31 to Static33 are only three.
 // Static41 to Static44 lack their model and country words (Port_1 at the origin).
-const std::string mission = missionText({
+const std::string mission = windowsLines({
     "[PARTS]",
     "  core.100",
     "[MAIN]",

@@ -4,15 +4,10 @@
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "support/windowsText.h"
 #include "world/industryStore.h"
 
 namespace {
-
-std::string missionText(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
 
 std::string repeated(const std::string& word, int times) {
   std::string words;
@@ -27,7 +22,7 @@ std::string repeated(const std::string& word, int times) {
 // of chiefs 0 and 2 join to Factory_0; the road of chief 1 ends exactly 1000 m
 // from it. Static30 to Static33 are joined to Factory_0 only by the road of a
 // blue column, which does not match their own side.
-const std::string mission = missionText({
+const std::string mission = windowsLines({
     "[PARTS]",
     "  core.100",
     "[MAIN]",
@@ -171,7 +166,7 @@ TEST(industryFromMission, buildsFactoriesAndLinkedSubcontractorsAndWritesTheExpe
 // short to name a model gives no product rather than an empty slot.
 TEST(industryFromMission, shortMarkerLinesGiveNoStringAndARoadWithoutPointsLinksNothing) {
   tempFolder folder;
-  folder.write("template.mis", missionText({
+  folder.write("template.mis", windowsLines({
                                    "  BattleArea 0 0 350000 300000 10000",
                                    "[Chiefs]",
                                    "  0_Chief Vehicle.Bedford_MW_tank gb",
@@ -221,7 +216,7 @@ TEST(industryFromMission, productsFillTheSlotsInFileOrderAndTheTwelfthTakesTheLa
   }
   tempFolder folder;
   folder.write("template.mis", "[Stationary]\r\n" + stationary +
-                                   missionText({
+                                   windowsLines({
                                        "  Static1 Stationary.Bicycle gb 0.00 0.00 0.00",
                                        "  Static2 Stationary.Bicycle gb 1.00 0.00 0.00",
                                        "  Static3 Stationary.Bicycle gb 2.00 0.00 0.00",
@@ -240,7 +235,7 @@ TEST(industryFromMission, productsFillTheSlotsInFileOrderAndTheTwelfthTakesTheLa
 
 TEST(industryFromMission, aMissionWithoutItsSectionsGivesAnEmptyStoreAndNoFiles) {
   tempFolder folder;
-  const std::string markers = missionText({
+  const std::string markers = windowsLines({
       "  Static1 Stationary.Bicycle gb 0.00 0.00 0.00",
       "  Static2 Stationary.Bicycle gb 1.00 0.00 0.00",
       "  Static3 Stationary.Bicycle gb 2.00 0.00 0.00",

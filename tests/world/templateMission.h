@@ -5,15 +5,7 @@
 // model, and five ground columns of every category, one of an unknown country.
 #include <string>
 
-// The text with every line feed turned into a Windows line end.
-inline std::string windowsLines(const std::string& text) {
-  std::string result;
-  for (char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
-  }
-  return result;
-}
+#include "support/windowsText.h"
 
 inline std::string templateMission() {
   return windowsLines(
