@@ -5,10 +5,6 @@
 
 namespace {
 
-bool contains(const std::string& line, const std::string& word) {
-  return line.find(word) != std::string::npos;
-}
-
 // The first word of an indented key or object line: from the third character to
 // the next blank. A line too short to hold one has no name.
 std::string nameOfLine(const std::string& line) {
@@ -24,8 +20,8 @@ std::string restOfLine(const std::string& line) {
 }
 
 bool isWaypointKindLine(const std::string& line) {
-  return contains(line, "AATTACK") || contains(line, "HUNTING") || contains(line, "FOLLOW") ||
-         contains(line, "ESCORT");
+  return lineContains(line, "AATTACK") || lineContains(line, "HUNTING") || lineContains(line, "FOLLOW") ||
+         lineContains(line, "ESCORT");
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ void missionText::recordBlock(int first, int last, const std::string& tag) {
 
 int missionText::findLine(int from, int to, const char* word) const {
   for (int i = from < 0 ? 0 : from; i <= to && i <= lastLine(); ++i) {
-    if (contains(lines.at(i), word)) return i;
+    if (lineContains(lines.at(i), word)) return i;
   }
   return -1;
 }
@@ -55,23 +51,23 @@ void missionText::index() {
   readTextLines(path, lines);
   for (int i = 0; i <= lastLine(); ++i) {
     const std::string& line = lines.at(i);
-    if (contains(line, "MAP")) record(i, "MAP", true, true);
-    if (contains(line, "TIME ")) record(i, "TIME", true, true);
-    if (contains(line, "WeatherIndex")) {
+    if (lineContains(line, "MAP")) record(i, "MAP", true, true);
+    if (lineContains(line, "TIME ")) record(i, "TIME", true, true);
+    if (lineContains(line, "WeatherIndex")) {
       // Without its closing key the block is the one line, so that nothing after
       // it is taken for weather.
       const int end = findLine(i, lastLine(), "ThermalActivity");
       recordBlock(i, end < 0 ? i : end, "Weather");
     }
-    if (contains(line, "player")) record(i, "player", true, true);
-    if (contains(line, "AirGroups")) {
+    if (lineContains(line, "player")) record(i, "player", true, true);
+    if (lineContains(line, "AirGroups")) {
       const std::string& next = lines.at(i + 1);
-      if (!contains(next, "Chiefs") && !contains(next, "Stationary") && !contains(next, "Building")) {
+      if (!lineContains(next, "Chiefs") && !lineContains(next, "Stationary") && !lineContains(next, "Building")) {
         indexAirGroups(i);
       }
     }
-    if (contains(line, "[Chiefs]")) indexColumns(i);
-    if (contains(line, "[Stationary]")) indexStationary(i);
+    if (lineContains(line, "[Chiefs]")) indexColumns(i);
+    if (lineContains(line, "[Stationary]")) indexStationary(i);
   }
 }
 
@@ -84,7 +80,7 @@ void missionText::indexAirGroups(int listHeader) {
   // The list runs up to the first group's section header.
   int last = first;
   for (int k = first + 1; k <= lastLine(); ++k) {
-    if (contains(lines.at(k), groups.copyAt(0))) {
+    if (lineContains(lines.at(k), groups.copyAt(0))) {
       last = k - 1;
       break;
     }
@@ -98,7 +94,7 @@ void missionText::indexAirGroups(int listHeader) {
   int areaEnd = lastLine();
   for (int n = last; n <= lastLine(); ++n) {
     const std::string& line = lines.at(n);
-    if (contains(line, "Chiefs") || contains(line, "Stationary") || contains(line, "Building")) {
+    if (lineContains(line, "Chiefs") || lineContains(line, "Stationary") || lineContains(line, "Building")) {
       areaEnd = n - 1;
       break;
     }
@@ -111,14 +107,14 @@ void missionText::indexAirGroups(int listHeader) {
     const std::string nextName = groups.copyAt(g + 1);
     for (int j = areaStart; j <= areaEnd; ++j) {
       const std::string& line = lines.at(j);
-      if (isWaypointKindLine(line) || !contains(line, name)) continue;
+      if (isWaypointKindLine(line) || !lineContains(line, name)) continue;
       const int begin = j + 1;
       if (begin > areaEnd) continue;
       int end = areaEnd;
       for (int k = begin + 1; k <= areaEnd; ++k) {
         const std::string& candidate = lines.at(k);
         if (!isWaypointKindLine(candidate) &&
-            (contains(candidate, name) || contains(candidate, nextName))) {
+            (lineContains(candidate, name) || lineContains(candidate, nextName))) {
           end = k - 1;
           break;
         }
@@ -143,7 +139,7 @@ void missionText::indexAirGroups(int listHeader) {
 
 void missionText::indexColumns(int chiefsHeader) {
   const int first = chiefsHeader + 1;
-  if (first > lastLine() || contains(lines.at(first), "_Road")) return;
+  if (first > lastLine() || lineContains(lines.at(first), "_Road")) return;
   const int firstRoad = findLine(first + 1, lastLine(), "_Road");
   if (firstRoad < 0) return;  // columns without roads cannot be indexed
 
@@ -158,7 +154,7 @@ void missionText::indexColumns(int chiefsHeader) {
   int roadsEnd = lastLine();
   for (int n = roadsBegin; n <= lastLine(); ++n) {
     const std::string& line = lines.at(n);
-    if (contains(line, "Stationary") || contains(line, "Buildings")) {
+    if (lineContains(line, "Stationary") || lineContains(line, "Buildings")) {
       roadsEnd = n - 1;
       break;
     }
@@ -170,14 +166,14 @@ void missionText::indexColumns(int chiefsHeader) {
     int header = -1;
     for (int m = roadsBegin; m <= roadsEnd && header < 0; ++m) {
       const std::string& line = lines.at(m);
-      if (contains(line, name) && contains(line, "_Road")) header = m;
+      if (lineContains(line, name) && lineContains(line, "_Road")) header = m;
     }
     if (header < 0 || header + 1 > roadsEnd) continue;
     const int begin = header + 1;
     int end = roadsEnd;
     for (int k = begin + 1; k <= roadsEnd - 1; ++k) {
       const std::string& line = lines.at(k);
-      if (contains(line, nextName) && contains(line, "_Road")) {
+      if (lineContains(line, nextName) && lineContains(line, "_Road")) {
         end = k - 1;
         break;
       }
@@ -196,10 +192,10 @@ void missionText::indexStationary(int stationaryHeader) {
   for (int m = first; m <= last; ++m) {
     const std::string& line = lines.at(m);
     const std::string name = nameOfLine(line);
-    if (contains(line, "Artillery")) record(m, name, true, true);
-    if (contains(line, "Radar")) record(m, name, true, true);
+    if (lineContains(line, "Artillery")) record(m, name, true, true);
+    if (lineContains(line, "Radar")) record(m, name, true, true);
     for (const char* marker : {"Bicycle", "Fordson_N", "Unic_P107"}) {
-      if (contains(line, marker) && isSiteBuilding(name)) record(m, name, true, true);
+      if (lineContains(line, marker) && isSiteBuilding(name)) record(m, name, true, true);
     }
   }
 }

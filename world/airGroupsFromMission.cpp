@@ -11,8 +11,6 @@ namespace {
 
 using missionLines = textList<50>;
 
-bool has(const std::string& line, const std::string& word) { return line.find(word) != std::string::npos; }
-
 std::string trimmed(const std::string& text) {
   std::size_t from = 0;
   std::size_t to = text.size();
@@ -26,17 +24,17 @@ std::string orNoString(const std::string& text) { return text.empty() ? noString
 // A list of air groups that ends before its first entry.
 bool hasEmptyGroupList(missionLines& lines) {
   for (int i = 0; i + 1 < lines.count(); ++i) {
-    if (!has(lines.copyAt(i), "AirGroups")) continue;
+    if (!lineContains(lines.copyAt(i), "AirGroups")) continue;
     const std::string next = lines.copyAt(i + 1);
-    if (has(next, "Chief") || has(next, "Stationary") || has(next, "Building")) return true;
+    if (lineContains(next, "Chief") || lineContains(next, "Stationary") || lineContains(next, "Building")) return true;
   }
   return false;
 }
 
 // A line of a group's own section, not one of another group's waypoints that name it.
 bool isGroupHeader(const std::string& line, const std::string& name) {
-  return has(line, name) && !has(line, "AATTACK_FIGHTERS") && !has(line, "HUNTING") &&
-         !has(line, "FOLLOW") && !has(line, "AATTACK_BOMBERS") && !has(line, "ESCORT");
+  return lineContains(line, name) && !lineContains(line, "AATTACK_FIGHTERS") && !lineContains(line, "HUNTING") &&
+         !lineContains(line, "FOLLOW") && !lineContains(line, "AATTACK_BOMBERS") && !lineContains(line, "ESCORT");
 }
 
 // Where a group's section lies in the mission; header -1 when the group has none.
@@ -57,7 +55,7 @@ groupSection findSection(missionLines& lines, int from, const std::string& name)
   // Normally the section ends before the group's waypoint section; without one,
   // before the next section of any kind.
   for (int i = section.header + 1; i < lines.count(); ++i) {
-    if (has(lines.copyAt(i), name)) {
+    if (lineContains(lines.copyAt(i), name)) {
       section.end = i - 1;
       return section;
     }
@@ -77,7 +75,7 @@ std::string modelOf(missionLines& lines, const groupSection& section) {
   if (section.header < 0) return noString;
   for (int i = section.header; i <= section.header + 6 && i < lines.count(); ++i) {
     const std::string line = lines.copyAt(i);
-    if (!has(line, "Aircraft")) continue;
+    if (!lineContains(line, "Aircraft")) continue;
     const std::size_t dot = line.find('.');
     return dot == std::string::npos ? noString : orNoString(trimmed(line.substr(dot + 1)));
   }
@@ -102,7 +100,7 @@ int aircraftCount(missionLines& lines, const groupSection& section) {
   int sum = 0;
   bool inFlights = false;
   for (int i = section.header + 1; i <= section.end; ++i) {
-    if (has(lines.copyAt(i), "Flight")) {
+    if (lineContains(lines.copyAt(i), "Flight")) {
       sum += aircraftOnFlightLine(lines.copyAt(i));
       inFlights = true;
     } else if (inFlights) {
@@ -116,15 +114,15 @@ position startPoint(missionLines& lines, const groupSection& section) {
   if (section.header < 0) return position(0, 0, 0);
   for (int i = section.header; i < lines.count(); ++i) {
     const std::string line = lines.copyAt(i);
-    if (has(line, "TAKEOFF") || has(line, "NORMFLY")) return linePosition(line);
+    if (lineContains(line, "TAKEOFF") || lineContains(line, "NORMFLY")) return linePosition(line);
   }
   return position(0, 0, 0);
 }
 
 std::string sideOf(const std::string& name, const std::string& model) {
   // A name with markers of both sides counts as red.
-  if (has(name, "_RAF_") || has(name, "USAF") || has(name, "USN")) return "red";
-  if (has(name, "_LW_") || has(name, "_RA_")) return "blue";
+  if (lineContains(name, "_RAF_") || lineContains(name, "USAF") || lineContains(name, "USN")) return "red";
+  if (lineContains(name, "_LW_") || lineContains(name, "_RA_")) return "blue";
   console& dialogue = console::active();
   dialogue.print("\nIt isn't known for which side the plane " + model +
                  "\nis flying. Please type \"red\" or \"blue\"!\n\n");
@@ -186,7 +184,7 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
 
   int listStart = -1;
   for (int i = 0; i < lines.count(); ++i) {
-    if (has(lines.copyAt(i), "AirGroups")) {
+    if (lineContains(lines.copyAt(i), "AirGroups")) {
       listStart = i + 1;
       break;
     }
@@ -200,8 +198,8 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
   int afterList = listStart;
   for (int i = listStart; i < lines.count(); ++i) {
     const std::string line = lines.copyAt(i);
-    if (i > listStart && ((!firstName.empty() && has(line, firstName)) || has(line, "Chiefs") ||
-                          has(line, "Stationary") || has(line, "Building"))) {
+    if (i > listStart && ((!firstName.empty() && lineContains(line, firstName)) || lineContains(line, "Chiefs") ||
+                          lineContains(line, "Stationary") || lineContains(line, "Building"))) {
       break;
     }
     afterList = i + 1;
@@ -247,21 +245,21 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
     std::string weaponsLine = noString;
     if (section.header >= 0) {
       for (int i = section.header; i <= section.end; ++i) {
-        if (has(lines.copyAt(i), "Flight")) ++roster->flightCount;
+        if (lineContains(lines.copyAt(i), "Flight")) ++roster->flightCount;
       }
       for (int i = section.header; i <= section.end; ++i) {
         const std::string line = lines.copyAt(i);
-        if (has(line, "Flight")) readFlightLine(line, *roster);
-        if (has(line, "Skill")) readAttribute(line, "ll", 3, roster->skill);
-        if (has(line, "Aging")) readAttribute(line, "ng", 3, roster->aging);
-        if (has(line, "Skin")) readAttribute(line, "n", 2, roster->skin);
-        if (has(line, "Serial")) readAttribute(line, "al", 3, roster->serial);
+        if (lineContains(line, "Flight")) readFlightLine(line, *roster);
+        if (lineContains(line, "Skill")) readAttribute(line, "ll", 3, roster->skill);
+        if (lineContains(line, "Aging")) readAttribute(line, "ng", 3, roster->aging);
+        if (lineContains(line, "Skin")) readAttribute(line, "n", 2, roster->skin);
+        if (lineContains(line, "Serial")) readAttribute(line, "al", 3, roster->serial);
         // One line of each kind per group: the first.
-        if (has(line, "Formation") && formation == noString) formation = line;
-        if (has(line, "CallSign") && callSign == noString) callSign = line;
-        if (has(line, "Weapons") && weaponsLine == noString) weaponsLine = line;
-        if (has(line, "Detonator")) addLine(*detonatorSet, line);
-        if (has(line, "Belt")) addLine(*beltSet, line);
+        if (lineContains(line, "Formation") && formation == noString) formation = line;
+        if (lineContains(line, "CallSign") && callSign == noString) callSign = line;
+        if (lineContains(line, "Weapons") && weaponsLine == noString) weaponsLine = line;
+        if (lineContains(line, "Detonator")) addLine(*detonatorSet, line);
+        if (lineContains(line, "Belt")) addLine(*beltSet, line);
       }
     }
     formations.addCopy(formation);

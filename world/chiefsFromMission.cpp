@@ -13,8 +13,6 @@ namespace {
 
 using missionLines = textList<50>;
 
-bool has(const std::string& line, const char* word) { return line.find(word) != std::string::npos; }
-
 std::string classOf(const std::string& category) {
   if (category == "Armor") return "tank";
   if (category == "Vehicle") return "vehiclect";
@@ -94,8 +92,8 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
   int end = -1;
   for (int i = 0; i < lines.count(); ++i) {
     const std::string line = lines.copyAt(i);
-    if (has(line, "[Chiefs]")) start = i + 1;
-    if (has(line, "_Road")) {
+    if (lineContains(line, "[Chiefs]")) start = i + 1;
+    if (lineContains(line, "_Road")) {
       end = i;
       break;
     }
@@ -121,7 +119,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
 
     // A train is one unit; a count given on its line still wins.
     unitsAndParameters found;
-    if (has(line, "num_units")) {
+    if (lineContains(line, "num_units")) {
       found = fromNumUnits(line);
     } else if (cls != "train") {
       found = fromLineTail(line);
@@ -148,7 +146,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
     }
     for (int l = first; l < lines.count(); ++l) {
       const std::string line = lines.copyAt(l);
-      if (line == terminator || has(line, "Stationary") || has(line, "Buildings")) {
+      if (line == terminator || lineContains(line, "Stationary") || lineContains(line, "Buildings")) {
         last = l - 1;
         break;
       }

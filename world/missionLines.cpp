@@ -1,12 +1,9 @@
 #include "world/missionLines.h"
 
 #include "world/lineCursor.h"
+#include "world/textLines.h"
 
 namespace {
-
-bool contains(const std::string& line, const char* word) {
-  return line.find(word) != std::string::npos;
-}
 
 // Words 2 to 4 of an indented line: past the first blank from the third character.
 position wordsTwoToFour(const std::string& line) {
@@ -37,7 +34,7 @@ position wordsFourToSix(const std::string& line) {
 // blanks in a row; "NoString" otherwise.
 std::string tailFrom(const lineCursor& cursor) {
   const std::string rest = cursor.rest();
-  if (!contains(rest, "  ")) return noString;
+  if (!lineContains(rest, "  ")) return noString;
   return rest.substr(rest.find(' '));
 }
 
@@ -45,24 +42,24 @@ std::string tailFrom(const lineCursor& cursor) {
 
 position linePosition(const std::string& line) {
   position result(0, 0, 0);
-  if (contains(line, "TAKEOFF") || contains(line, "NORMFLY") || contains(line, "HUNTING")) {
+  if (lineContains(line, "TAKEOFF") || lineContains(line, "NORMFLY") || lineContains(line, "HUNTING")) {
     result = wordsTwoToFour(line);
   }
-  const bool facilityMarker = contains(line, "Fordson_N") || contains(line, "Unic_P107");
-  const bool artilleryOrRadar = contains(line, "Artillery") || contains(line, "Radar");
-  if ((contains(line, "Bicycle") || contains(line, "Stationary")) && !facilityMarker &&
+  const bool facilityMarker = lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107");
+  const bool artilleryOrRadar = lineContains(line, "Artillery") || lineContains(line, "Radar");
+  if ((lineContains(line, "Bicycle") || lineContains(line, "Stationary")) && !facilityMarker &&
       !artilleryOrRadar) {
     result = wordsFourToSix(line);
   }
   if (facilityMarker) result = wordsFourToSix(line);
-  if (contains(line, "Environment.PortCrane")) result = wordsFourToSix(line);
+  if (lineContains(line, "Environment.PortCrane")) result = wordsFourToSix(line);
   if (artilleryOrRadar) result = wordsFourToSix(line);
   return result;
 }
 
 roadPoint parseRoadLine(const std::string& line) {
   roadPoint point;
-  if (contains(line, " S ")) {
+  if (lineContains(line, " S ")) {
     lineCursor cursor(line, 4);
     point.s0 = cursor.readNumber();
     cursor.step();

@@ -23,10 +23,6 @@ lineRange stationaryRange(const missionLineList& lines) {
   return range;
 }
 
-bool lineContains(const std::string& line, const char* word) {
-  return line.find(word) != std::string::npos;
-}
-
 std::string sideOfCountry(const std::string& country) {
   if (country == "gb" || country == "us") return "red";
   if (country == "de" || country == "it") return "blue";

@@ -8,6 +8,7 @@
 #include "world/noString.h"
 #include "world/position.h"
 #include "world/ptrList.h"
+#include "world/textLines.h"
 
 using missionLineList = textList<50>;
 
@@ -19,8 +20,6 @@ struct lineRange {
 };
 
 lineRange stationaryRange(const missionLineList& lines);
-
-bool lineContains(const std::string& line, const char* word);
 
 // "red" for "gb" and "us", "blue" for "de" and "it", "NoString" for any other country.
 std::string sideOfCountry(const std::string& country);

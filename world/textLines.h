@@ -6,6 +6,12 @@
 #include "platform/textFile.h"
 #include "world/ptrList.h"
 
+// Whether the word occurs anywhere in the line (case matters): the way mission
+// lines are recognised throughout.
+inline bool lineContains(const std::string& line, const std::string& word) {
+  return line.find(word) != std::string::npos;
+}
+
 // Appends every line of the file; false when it cannot be opened (an empty file
 // opens and adds nothing).
 template <int step>
