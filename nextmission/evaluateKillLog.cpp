@@ -13,6 +13,7 @@
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
 #include "world/staticStore.h"
+#include "platform/numberText.h"
 #include "world/textLines.h"
 
 namespace {
@@ -158,7 +159,7 @@ std::string slotName(const std::string& line, int slot) {
 // The aircraft's name from the flight line of its group's section in the state;
 // empty when no section of the group part has the flight or the line lacks the slot.
 std::string aircraftNameInState(const missionText& state, const aircraftActor& actor) {
-  const std::string flightKey = "Flight" + std::to_string(actor.flight);
+  const std::string flightKey = "Flight" + formatInt(actor.flight);
   for (int e = 0; e < state.entryLine.count(); ++e) {
     if (!state.entryStarts.at(e) || state.entrySingle.at(e)) continue;
     if (!lineContains(state.entryTag.at(e), actor.groupPart)) continue;
