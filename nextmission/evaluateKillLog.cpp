@@ -8,12 +8,12 @@
 #include "mission/missionText.h"
 #include "nextmission/killLogLine.h"
 #include "nextmission/landedActors.h"
+#include "platform/numberText.h"
 #include "world/airGroupStore.h"
 #include "world/chiefStore.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
 #include "world/staticStore.h"
-#include "platform/numberText.h"
 #include "world/textLines.h"
 
 namespace {
