@@ -213,3 +213,18 @@ TEST(pilotFilesDeathTest, aLogBookThatCannotHoldItsFieldsIsReportedAndNothingIsW
     EXPECT_EQ(folder.read("ranks"), britishRanks) << c.what;
   }
 }
+
+TEST(pilotFilesDeathTest, theInputEndingAtTheNameQuestionEndsTheProgramAndWritesNothing) {
+  tempFolder folder;
+  folder.write("ranks", britishRanks);
+  folder.write("template.mis", windowsLines("[MAIN]\n  player G_RAF_1.010\n"));
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script("   \n");
+        pilot record;
+        record.read("template.mis");
+      },
+      ::testing::ExitedWithCode(1), "Please type the name of the pilot:\n.*input has ended");
+  EXPECT_FALSE(folder.exists("pilotLogBook"));
+  EXPECT_EQ(folder.read("ranks"), britishRanks);
+}
