@@ -65,9 +65,10 @@ bool pilot::enterOtherCountry() {
   const int sideChoice = dialogue.readInt();
   side_ = sideChoice == 1 ? "red" : sideChoice == 2 ? "blue" : "neutral";
 
-  std::string summary = "\nYou have selected to fly for " + country + "\n" + "which is participating on the " +
-                        side_ + " side\n" + ", and will start with the rank of a : " + ranks_[rankIndex_] +
-                        "\n" + "\nThe ranks You entered are:\n";
+  std::string summary = "\nYou have selected to fly for " + country + "\n" +
+                        "which is participating on the " + side_ + " side\n" +
+                        ", and will start with the rank of a : " + ranks_[rankIndex_] + "\n" +
+                        "\nThe ranks You entered are:\n";
   for (int i = 0; i <= rankIndex_; ++i) summary += ranks_[i] + "\n";
   dialogue.print(summary);
   dialogue.print("\nAre You happy with choices You made?\nType 'y' and then ENTER for Yes!\n");

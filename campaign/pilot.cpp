@@ -106,9 +106,9 @@ void pilot::write() const {
   writeWholeFile(ranksFile, ranksText);
 
   const std::string logBook = name_ + '\n' + formatDouble(flightHours_) + '\n' + formatInt(victories_) +
-                              '\n' + (alive_ ? "1" : "0") + '\n' + squadron_ + '\n' +
-                              formatInt(rankIndex_) + '\n' + nation_ + '\n' + side_ + '\n' + message_ +
-                              '\n' + homeAirfield_ + '\n' + logBookMarker;
+                              '\n' + (alive_ ? "1" : "0") + '\n' + squadron_ + '\n' + formatInt(rankIndex_) +
+                              '\n' + nation_ + '\n' + side_ + '\n' + message_ + '\n' + homeAirfield_ + '\n' +
+                              logBookMarker;
   writeWholeFile(logBookFile, logBook);
 }
 

@@ -57,8 +57,7 @@ class pilot {
   bool squadronHasPlanes(const std::string& group, airGroupStore& groups) const;
   // The first other usable group of the same aircraft model and side as `group`,
   // or "NoGroup". Every candidate tested sets the home airfield.
-  std::string findOtherSquadron(const std::string& group, airGroupStore& groups,
-                                facilityStore& facilities);
+  std::string findOtherSquadron(const std::string& group, airGroupStore& groups, facilityStore& facilities);
   // Vornforge's form of the squadron check: compares the group the player flew in
   // "VORNMission.mis" with the pilot and relocates him when he switched squadron
   // or side or lost his planes or airfield, leaving the relocation message as his

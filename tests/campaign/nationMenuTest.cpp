@@ -24,7 +24,8 @@ const std::string nextRank = "\nNext rank: ";
 const std::string lastRankQuestion =
     "\nIs this the last rank?\nType 'y' for Yes or 'n' for No and then hit ENTER!\n";
 const std::string sideQuestion = "\nWhich side will You be flying for?\n1. Red,\n2. Blue.\n";
-const std::string happyQuestion = "\nAre You happy with choices You made?\nType 'y' and then ENTER for Yes!\n";
+const std::string happyQuestion =
+    "\nAre You happy with choices You made?\nType 'y' and then ENTER for Yes!\n";
 
 // The lines 6 to 8 of the log book: rank index, nation and side.
 std::string rankNationSide(const tempFolder& folder) {
@@ -101,12 +102,13 @@ TEST(nationMenu, anotherCountryTakesTypedRanksAndASide) {
                            s.side + "\ny\n");
     pilot chosen;
     chosen.chooseNation();
-    EXPECT_EQ(script.printed(),
-              menu + otherCountryStart + nextRank + lastRankQuestion + nextRank + lastRankQuestion +
-                  nextRank + lastRankQuestion + sideQuestion + "\nYou have selected to fly for Imperial Japan\n" +
-                  "which is participating on the " + s.expected + " side\n" +
-                  ", and will start with the rank of a : Chusa\n" +
-                  "\nThe ranks You entered are:\nDai Shosho\n  Kaigun Taisa \nChusa\n" + happyQuestion + saved)
+    EXPECT_EQ(script.printed(), menu + otherCountryStart + nextRank + lastRankQuestion + nextRank +
+                                    lastRankQuestion + nextRank + lastRankQuestion + sideQuestion +
+                                    "\nYou have selected to fly for Imperial Japan\n" +
+                                    "which is participating on the " + s.expected + " side\n" +
+                                    ", and will start with the rank of a : Chusa\n" +
+                                    "\nThe ranks You entered are:\nDai Shosho\n  Kaigun Taisa \nChusa\n" +
+                                    happyQuestion + saved)
         << s.side;
     EXPECT_EQ(chosen.side(), s.expected);
     EXPECT_EQ(chosen.nation(), "ija");
@@ -126,7 +128,8 @@ TEST(nationMenu, oneTypedRankIsTheLowestAndTheTenthEndsTheEntryWithoutAQuestion)
     chosen.chooseNation();
     EXPECT_EQ(chosen.rankIndex(), 0);
     EXPECT_EQ(chosen.rankTitle(), "Chief");
-    EXPECT_NE(script.printed().find("\nThe ranks You entered are:\nChief\n" + happyQuestion), std::string::npos);
+    EXPECT_NE(script.printed().find("\nThe ranks You entered are:\nChief\n" + happyQuestion),
+              std::string::npos);
   }
   std::string answers = "6\nNowhere\nnw\n";
   std::string expectedDialogue = menu + otherCountryStart;
@@ -161,9 +164,9 @@ TEST(nationMenu, anUnhappyAnswerShowsTheMenuAgainAndTypedTitlesBeyondTheNewTable
 using nationMenuDeathTest = ::testing::Test;
 
 TEST(nationMenuDeathTest, theInputEndingAnywhereInTheMenuEndsTheProgramAndWritesNothing) {
-  for (const char* answers : {"", "x\n", "7\n", "6\n", "6\nJapan\n", "6\nJapan\nija\nTaisa\n",
-                              "6\nJapan\nija\nTaisa\ny\n", "6\nJapan\nija\nTaisa\ny\n1\n",
-                              "6\nJapan\nija\nTaisa\ny\n1\nn\n"}) {
+  for (const char* answers :
+       {"", "x\n", "7\n", "6\n", "6\nJapan\n", "6\nJapan\nija\nTaisa\n", "6\nJapan\nija\nTaisa\ny\n",
+        "6\nJapan\nija\nTaisa\ny\n1\n", "6\nJapan\nija\nTaisa\ny\n1\nn\n"}) {
     tempFolder folder;
     EXPECT_EXIT(
         {

@@ -22,8 +22,7 @@ struct logBookFields {
 // The eleven lines of "pilotLogBook", the marker without a line end.
 inline std::string logBookText(const logBookFields& f) {
   return f.name + "\n" + f.hours + "\n" + f.victories + "\n" + f.alive + "\n" + f.squadron + "\n" +
-         f.rankIndex + "\n" + f.nation + "\n" + f.side + "\n" + f.message + "\n" + f.homeAirfield +
-         "\n@@!&@";
+         f.rankIndex + "\n" + f.nation + "\n" + f.side + "\n" + f.message + "\n" + f.homeAirfield + "\n@@!&@";
 }
 
 // The British table as "ranks" holds it.

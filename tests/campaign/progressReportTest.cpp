@@ -1,11 +1,10 @@
 // The campaign progress report at the head of every briefing.
-#include "campaign/progressReport.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "campaign/campaignEndMessage.h"
+#include "campaign/progressReport.h"
 #include "mission/campaignWorld.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -93,8 +92,9 @@ TEST_F(progressReportTest, givesTheDateTheBalanceOfPowerAndEverySitesCondition) 
   writeIndustry();
   folder.write("campaignTime", campaignTimeAfter(3 * 86400 + 2 * 3600));
   scriptedConsole script;
-  EXPECT_EQ(progressReport(world), "Campaign time:\tThu Sep 10 10:00:00 1940\n\nCampaign has lasted:\t3 days." +
-                                       balanceAndConditions);
+  EXPECT_EQ(
+      progressReport(world),
+      "Campaign time:\tThu Sep 10 10:00:00 1940\n\nCampaign has lasted:\t3 days." + balanceAndConditions);
   EXPECT_EQ(script.printed(), "");
 }
 
@@ -119,7 +119,8 @@ TEST_F(progressReportTest, withoutProductionSitesBothSidesHaveOnlyTheirHeadings)
   campaignWorld world("empty.mis");
   folder.write("campaignTime", campaignTimeAfter(86400));
   const std::string report = progressReport(world);
-  const std::string tail = "Factories:\t\t\t0\t\t0\n\n\nRed factories condition:\n\n\nBlue factories condition:\n";
+  const std::string tail =
+      "Factories:\t\t\t0\t\t0\n\n\nRed factories condition:\n\n\nBlue factories condition:\n";
   ASSERT_GE(report.size(), tail.size());
   EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
 }
@@ -128,8 +129,8 @@ TEST(nameTabs, oneTabForEachWholeNumberFromTheLengthOverElevenUpToFour) {
   const struct {
     std::size_t length;
     const char* tabs;
-  } cases[] = {{0, "\t\t\t\t\t"},  {9, "\t\t\t\t\t"}, {10, "\t\t\t\t\t"}, {11, "\t\t\t\t"}, {21, "\t\t\t\t"},
-               {22, "\t\t\t"},     {43, "\t\t"},      {44, "\t"},       {54, "\t"},       {55, ""},
-               {200, ""}};
+  } cases[] = {{0, "\t\t\t\t\t"}, {9, "\t\t\t\t\t"}, {10, "\t\t\t\t\t"}, {11, "\t\t\t\t"},
+               {21, "\t\t\t\t"},  {22, "\t\t\t"},    {43, "\t\t"},       {44, "\t"},
+               {54, "\t"},        {55, ""},          {200, ""}};
   for (const auto& c : cases) EXPECT_EQ(nameTabs(std::string(c.length, 'x')), c.tabs) << c.length;
 }

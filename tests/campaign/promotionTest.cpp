@@ -13,7 +13,8 @@ namespace {
 
 const std::string tenRanks = "R0\nR1\nR2\nR3\nR4\nR5\nR6\nR7\nR8\nR9\n";
 
-pilot pilotFrom(const tempFolder& folder, const logBookFields& fields, const std::string& ranks = britishRanks) {
+pilot pilotFrom(const tempFolder& folder, const logBookFields& fields,
+                const std::string& ranks = britishRanks) {
   folder.write("ranks", ranks);
   folder.write("pilotLogBook", logBookText(fields));
   pilot record;
@@ -111,8 +112,8 @@ TEST(death, aKilledPilotStartsANewLogInTheInitialSquadronAndIsWritten) {
     record.resetAfterDeath();
     EXPECT_TRUE(record.isAlive());
     EXPECT_EQ(record.message(), c.messageAfter);
-    EXPECT_EQ(folder.read("pilotLogBook"), "Smith\n0.000000\n0\n1\nG_RAF_7.01\n6\ngb\nred\n" + c.messageAfter +
-                                               "\nAirfield_0\n@@!&@")
+    EXPECT_EQ(folder.read("pilotLogBook"),
+              "Smith\n0.000000\n0\n1\nG_RAF_7.01\n6\ngb\nred\n" + c.messageAfter + "\nAirfield_0\n@@!&@")
         << c.message;
     EXPECT_EQ(folder.read("ranks"), britishRanks);
   }
