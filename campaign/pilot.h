@@ -13,6 +13,7 @@
 #include <string>
 
 class airGroupStore;
+class campaignDate;
 class facilityStore;
 
 class pilot {
@@ -65,6 +66,16 @@ class pilot {
   // or from `fallbackFile` when that does not open. Nothing happens without
   // "VORNMission.mis". Writes nothing.
   void checkSquadron(const std::string& fallbackFile);
+
+  // Vornhold, after a flown mission: adds the mission's minutes to the flight
+  // hours (45 minutes are 0.75 hours).
+  void addFlightHours(const campaignDate& date);
+  // Vornhold, after a flown mission: every line of "kill.log" that is exactly
+  // "KilledByPilot" is a victory; a line that is exactly "DeadPilot", or one that
+  // contains "human(0)" and the player's actor name in "VORNMission.mis"
+  // (`playerActorName`), is his death. Without that name a "human(0)" line is
+  // not his death. Without "kill.log" nothing changes. Writes nothing.
+  void readKillLog();
 
   // The mission's "player" line for the squadron, the aircraft chosen by rank;
   // sets the flight number and place. Empty while the pending message is the

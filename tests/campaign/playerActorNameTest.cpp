@@ -1,7 +1,6 @@
-#include "campaign/playerActorName.h"
-
 #include <gtest/gtest.h>
 
+#include "campaign/playerActorName.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
 
