@@ -65,7 +65,15 @@ class pilot {
   // pending message. His initial squadron comes from "DataBackup/VORNMission.state",
   // or from `fallbackFile` when that does not open. Nothing happens without
   // "VORNMission.mis". Writes nothing.
+  //
+  // Shared code calls this form in both programs: in Vornhold it runs Vornhold's
+  // form below, and `fallbackFile` is not used.
   void checkSquadron(const std::string& fallbackFile);
+  // Vornhold's form of the squadron check: the initial squadron always comes from
+  // "DataBackup/VORNMission.state"; when that does not open there is none, and a
+  // pilot found in a group of the other side is left without a squadron and
+  // with the notice that no planes or airfields are left.
+  void checkSquadron();
 
   // Vornhold, after a flown mission: adds the mission's minutes to the flight
   // hours (45 minutes are 0.75 hours).
