@@ -1,7 +1,8 @@
+// Vornhold's advance of the campaign clock after a flown mission.
+#include "campaign/campaignDate.h"
+
 #include <algorithm>
 #include <climits>
-
-#include "campaign/campaignDate.h"
 
 namespace {
 
