@@ -87,12 +87,12 @@ TEST(chiefStore, writesARoadUpToItsFirstUnusedPointWithNumbersOfSixDecimals) {
   store.write();
   expectSameLines(folder.read("chiefs.dat"),
                   "c M ship blue -2 NoString 0 0 de @%!##@\n"
-                  "0.000000 0.000000 0.000000 0.000000 1.234568 2.000000 3.000000 a!b!c 0 WPline  @%!##@\n" +
+                  "0.000000 0.000000 0.000000 0.000000 1.234568 2.000000 3.000000 a%!b!c 0 WPline  @%!##@\n" +
                       separator + "\n");
 
   chiefStore again;
   again.read("missing.mis");
-  EXPECT_EQ(again.roads.get(0)->points[0].tail, "a b c");
+  EXPECT_EQ(again.roads.get(0)->points[0].tail, "a!b c");
   EXPECT_DOUBLE_EQ(again.roads.get(0)->points[0].x, 1.234568);
   EXPECT_EQ(again.unitsLeft.copyAt(0), -2);
   EXPECT_TRUE(again.anyAlive("ship", "blue"));  // a negative count is alive
