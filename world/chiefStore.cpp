@@ -58,7 +58,9 @@ void chiefStore::readFile(textList<50>& lines) {
       models.addCopy(words.copyAt(1));
       classes.addCopy(words.copyAt(2));
       sides.addCopy(words.copyAt(3));
-      unitsLeft.addCopy(parseInt(words.copyAt(4)));
+      const int units = parseInt(words.copyAt(4));
+      if (units > unitCapacity) damaged();
+      unitsLeft.addCopy(units);
       parameters.addCopy(storedText(words.copyAt(5), bang));
       backward.addCopy(flagOf(words.copyAt(6)));
       turned.addCopy(flagOf(words.copyAt(7)));
