@@ -53,3 +53,16 @@ void writeColumns(const columns&... entries) {
   (addColumn(store, entries), ...);
   store.write();
 }
+
+// A road whose points are passed where the marks hold a '1', one character per point.
+inline road withMarks(road points, const std::string& marks) {
+  for (std::size_t p = 0; p < marks.size(); ++p) points[static_cast<int>(p)].passed = marks[p] == '1';
+  return points;
+}
+
+// The passed marks of a road's used points, '1' or '0' per point.
+inline std::string marksOf(const road& points) {
+  std::string marks;
+  for (int p = 0; p < road::capacity && points[p].isSet(); ++p) marks += points[p].passed ? '1' : '0';
+  return marks;
+}
