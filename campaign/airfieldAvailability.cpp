@@ -55,7 +55,8 @@ void markUnavailablePlanes(campaignWorld& world, const missionText& text) {
     const position where = base.getPosition();
     for (int g = 0; g < groups.groupCount(); ++g) {
       if (groups.destroyed.copyAt(g)) continue;
-      if (planarDistance(groups.startPosition(g), where) < baseRange) groundSide(world, side, groups.names.copyAt(g));
+      if (planarDistance(groups.startPosition(g), where) < baseRange)
+        groundSide(world, side, groups.names.copyAt(g));
     }
   }
 }

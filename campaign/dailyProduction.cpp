@@ -64,7 +64,8 @@ void produce(factory& plant) {
       plant.productStock[j] = truncatedStock(static_cast<float>(plant.productStock[j]) + share);
       continue;
     }
-    const int scarcest = *std::min_element(plant.inputStock.begin(), plant.inputStock.begin() + lastInput + 1);
+    const int scarcest =
+        *std::min_element(plant.inputStock.begin(), plant.inputStock.begin() + lastInput + 1);
     if (scarcest <= 0) continue;
     if (static_cast<float>(scarcest) >= share) {
       plant.productStock[j] = truncatedStock(static_cast<float>(plant.productStock[j]) + share);

@@ -49,7 +49,9 @@ class battlefield {
   bool isCombat(int c) { return isCombatColumn(columns.classes.copyAt(c), columns.models.copyAt(c)); }
   bool isWarship(int c) { return columns.classes.copyAt(c) == "ship" && isCombat(c); }
   bool hasUnits(int c) { return columns.unitsLeft.copyAt(c) >= 1; }
-  const roadPoint* whereIs(int c) { return columnPosition(*columns.roads.get(c), columns.backward.copyAt(c)); }
+  const roadPoint* whereIs(int c) {
+    return columnPosition(*columns.roads.get(c), columns.backward.copyAt(c));
+  }
 
   bool inRange(int c, const roadPoint& at) {
     const roadPoint* there = whereIs(c);
@@ -69,7 +71,8 @@ class battlefield {
     const position ground(at.x, at.y, 0);
     for (int a = 0; a < objects.artillery.count(); ++a) {
       const artillery& piece = objects.artillery.at(a);
-      if (piece.side == side && !piece.destroyed && planarDistance(piece.getPosition(), ground) < battleRange) {
+      if (piece.side == side && !piece.destroyed &&
+          planarDistance(piece.getPosition(), ground) < battleRange) {
         total += artilleryWeight;
       }
     }

@@ -1,11 +1,10 @@
-#include "campaign/airfieldAvailability.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "airGroupFixture.h"
+#include "campaign/airfieldAvailability.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
@@ -30,8 +29,9 @@ struct siteSpec {
 void writeSites(const std::vector<siteSpec>& sites) {
   facilityStore store;
   for (const siteSpec& spec : sites) {
-    facility* site = std::string(spec.kind) == "port" ? static_cast<facility*>(store.ports.get(store.ports.addCopy(port())))
-                                                      : store.airfields.get(store.airfields.addCopy(airfield()));
+    facility* site = std::string(spec.kind) == "port"
+                         ? static_cast<facility*>(store.ports.get(store.ports.addCopy(port())))
+                         : store.airfields.get(store.airfields.addCopy(airfield()));
     site->side = spec.side;
     site->name = std::string(spec.kind == std::string("port") ? "Port_" : "Airfield_") +
                  std::to_string(store.airfields.count() + store.ports.count());
@@ -73,7 +73,8 @@ std::string groundedAfter(const std::vector<siteSpec>& sites, const std::vector<
   campaignWorld world("VORNMission.state");
   markUnavailablePlanes(world, missionText("VORNMission.state"));
   std::string result;
-  for (const groupEntry& g : groups) result += (result.empty() ? "" : " ") + g.name + ":" + availability(world, g.name);
+  for (const groupEntry& g : groups)
+    result += (result.empty() ? "" : " ") + g.name + ":" + availability(world, g.name);
   return result;
 }
 
@@ -96,21 +97,29 @@ TEST(markUnavailablePlanes, groundsPlanesAtLostAirfieldsOfBothSides) {
         group("B1", "blue", 50000)},
        "R1:00 R2:11 R3:00 B1:11"},
       {"a destroyed blue airfield grounds blue groups",
-       {{"airfield", "blue", "1111"}}, {group("B1", "blue", 50500, "bomber"), group("R1", "red", 50500)},
+       {{"airfield", "blue", "1111"}},
+       {group("B1", "blue", 50500, "bomber"), group("R1", "red", 50500)},
        "B1:00 R1:11"},
       {"a standing blue airfield grounds red groups there",
-       {{"airfield", "blue", "0000"}}, {group("R1", "red", 50000), group("B1", "blue", 50000)}, "R1:00 B1:11"},
+       {{"airfield", "blue", "0000"}},
+       {group("R1", "red", 50000), group("B1", "blue", 50000)},
+       "R1:00 B1:11"},
       {"a standing red airfield grounds blue groups there",
-       {{"airfield", "red", "1110"}}, {group("B1", "blue", 50000, "jabo"), group("R1", "red", 50000)},
+       {{"airfield", "red", "1110"}},
+       {group("B1", "blue", 50000, "jabo"), group("R1", "red", 50000)},
        "B1:00 R1:11"},
       {"an airfield of neither side grounds nobody",
-       {{"airfield", "NoString", "1111"}}, {group("R1", "red", 50000), group("B1", "blue", 50000)},
+       {{"airfield", "NoString", "1111"}},
+       {group("R1", "red", 50000), group("B1", "blue", 50000)},
        "R1:11 B1:11"},
-      {"ports never ground", {{"port", "red", "1111"}, {"port", "blue", "0000"}},
-       {group("R1", "red", 50000), group("B1", "blue", 50000)}, "R1:11 B1:11"},
+      {"ports never ground",
+       {{"port", "red", "1111"}, {"port", "blue", "0000"}},
+       {group("R1", "red", 50000), group("B1", "blue", 50000)},
+       "R1:11 B1:11"},
       {"a destroyed group's start point does not count for its name",
        {{"airfield", "red", "1111"}},
-       {groupEntry{"R1", "Model", "red", {"11"}, -1, true, 50000, 50000}, group("R1", "red", 90000)}, "R1:11 R1:11"},
+       {groupEntry{"R1", "Model", "red", {"11"}, -1, true, 50000, 50000}, group("R1", "red", 90000)},
+       "R1:11 R1:11"},
   };
   for (const auto& c : cases) EXPECT_EQ(groundedAfter(c.sites, c.groups), c.expected) << c.label;
 }

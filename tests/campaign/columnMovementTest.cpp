@@ -1,9 +1,9 @@
-#include "campaign/columnMovement.h"
-
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
+#include "campaign/columnMovement.h"
 #include "campaign/routeWindows.h"
 #include "columnFixture.h"
 #include "mission/campaignWorld.h"
@@ -40,10 +40,10 @@ TEST(moveColumns, marksThePointsReachedInTheGivenMinutes) {
     int minutes;
     const char* expected;
   } cases[] = {
-      {"tank, 60 min, 38.4 km over 10 km stretches", "tank",
-       withMarks(straightRoad(20, 10000), "11111"), false, false, 60, "11111111110000000000"},
-      {"ship, 60 min, the first stretch equals 10 km", "ship",
-       withMarks(straightRoad(20, 10000), "11111"), false, false, 60, "11111111000000000000"},
+      {"tank, 60 min, 38.4 km over 10 km stretches", "tank", withMarks(straightRoad(20, 10000), "11111"),
+       false, false, 60, "11111111110000000000"},
+      {"ship, 60 min, the first stretch equals 10 km", "ship", withMarks(straightRoad(20, 10000), "11111"),
+       false, false, 60, "11111111000000000000"},
       {"ship, 120 min", "ship", straightRoad(20, 10000), false, false, 120, "11110000000000000000"},
       {"0 min still passes the current point and the next", "tank",
        withMarks(straightRoad(20, 10000), "11111"), false, false, 0, "11111110000000000000"},
@@ -117,8 +117,8 @@ TEST(turnSupplyColumns, turnsSupplyColumnsWithUnitsAtTheEndOfTheirRoad) {
   tempFolder folder;
   chiefStore store;
   for (const auto& c : cases) {
-    addColumn(store, columnEntry{"c" + std::to_string(store.chiefCount()), c.cls, "red", c.units, withMarks(straightRoad(5), c.marks), c.backward,
-                                 false, c.model});
+    addColumn(store, columnEntry{"c" + std::to_string(store.chiefCount()), c.cls, "red", c.units,
+                                 withMarks(straightRoad(5), c.marks), c.backward, false, c.model});
   }
   addColumn(store, columnEntry{"empty", "vehiclect", "red", 3, road()});
   store.write();

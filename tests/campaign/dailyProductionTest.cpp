@@ -1,10 +1,9 @@
-#include "campaign/dailyProduction.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "campaign/dailyProduction.h"
 #include "columnFixture.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
@@ -35,18 +34,31 @@ TEST(produceAtFactories, factoriesShareTheirOutputAmongTheirProducts) {
   } cases[] = {
       {"no inputs: share 7.5 each", {"Factory_1", "red", 15, {"A", "B"}, {10, 10}}, {17, 17}, {}},
       {"one building destroyed: share 5.625",
-       {"Factory_1", "red", 15, {"A", "B"}, {3, 3}, {}, {}, 1}, {8, 8}, {}},
-      {"all buildings destroyed: nothing",
-       {"Factory_1", "red", 15, {"A"}, {3}, {"In"}, {9}, 4}, {3}, {9}},
+       {"Factory_1", "red", 15, {"A", "B"}, {3, 3}, {}, {}, 1},
+       {8, 8},
+       {}},
+      {"all buildings destroyed: nothing", {"Factory_1", "red", 15, {"A"}, {3}, {"In"}, {9}, 4}, {3}, {9}},
       {"scarcest input 4 under the share, drawn on by every product",
-       {"Factory_1", "red", 15, {"A", "B"}, {1, 2}, {"In1", "In2"}, {4, 10}}, {5, 2}, {0, 6}},
+       {"Factory_1", "red", 15, {"A", "B"}, {1, 2}, {"In1", "In2"}, {4, 10}},
+       {5, 2},
+       {0, 6}},
       {"inputs 10 and 12 with share 7.5",
-       {"Factory_1", "red", 15, {"A"}, {5}, {"In1", "In2"}, {10, 12}, 2}, {12}, {2, 4}},
+       {"Factory_1", "red", 15, {"A"}, {5}, {"In1", "In2"}, {10, 12}, 2},
+       {12},
+       {2, 4}},
       {"inputs 10 and 12, two products",
-       {"Factory_1", "red", 15, {"A", "B"}, {0, 0}, {"In1", "In2"}, {10, 12}}, {7, 2}, {0, 2}},
-      {"an empty input makes nothing", {"Factory_1", "red", 15, {"A"}, {0}, {"In1", "In2"}, {0, 50}}, {0}, {0, 50}},
+       {"Factory_1", "red", 15, {"A", "B"}, {0, 0}, {"In1", "In2"}, {10, 12}},
+       {7, 2},
+       {0, 2}},
+      {"an empty input makes nothing",
+       {"Factory_1", "red", 15, {"A"}, {0}, {"In1", "In2"}, {0, 50}},
+       {0},
+       {0, 50}},
       {"no products: nothing", {"Factory_1", "red", 15, {}, {}, {"In1"}, {9}}, {}, {9}},
-      {"a stock at the largest int stays there", {"Factory_1", "red", 15, {"A"}, {2147483647}}, {2147483647}, {}},
+      {"a stock at the largest int stays there",
+       {"Factory_1", "red", 15, {"A"}, {2147483647}},
+       {2147483647},
+       {}},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -90,7 +102,8 @@ TEST(produceAtFactories, subcontractorsWorkAtOneAndAFifthOfTheCapacityTheySupply
 
 TEST(produceAtFactories, atAnyOtherHourRewritesBothFilesUnchanged) {
   tempFolder folder;
-  writeIndustry({plant({"Factory_1", "red", 15, {"A"}, {1}})}, {maker({"Subcontractor_1", {"Factory_1"}, {"A_s"}, {1}})});
+  writeIndustry({plant({"Factory_1", "red", 15, {"A"}, {1}})},
+                {maker({"Subcontractor_1", {"Factory_1"}, {"A_s"}, {1}})});
   const std::string factories = folder.read("factories.dat");
   const std::string makers = folder.read("subcontractors.dat");
   folder.write("factories.dat", windowsLines(factories));
@@ -110,32 +123,66 @@ TEST(deliverSupplies, columnsWithUnitsCarrySubassembliesBetweenTheirRoadsEnds) {
     bool delivered;
   } cases[] = {
       {"from 999 m of the subcontractor to 999 m of the factory",
-       {"c", "vehiclect", "red", 1, roadBetween(100999, 100000, 150000, 100999)}, 0, 0, true},
-      {"the road the other way round", {"c", "vehiclect", "red", 1, roadBetween(150000, 99001, 99001, 100000)}, 0,
-       0, true},
-      {"a blue tank column does as well", {"c", "tank", "blue", 3, roadBetween(100000, 100000, 150000, 100000)}, 0,
-       0, true},
+       {"c", "vehiclect", "red", 1, roadBetween(100999, 100000, 150000, 100999)},
+       0,
+       0,
+       true},
+      {"the road the other way round",
+       {"c", "vehiclect", "red", 1, roadBetween(150000, 99001, 99001, 100000)},
+       0,
+       0,
+       true},
+      {"a blue tank column does as well",
+       {"c", "tank", "blue", 3, roadBetween(100000, 100000, 150000, 100000)},
+       0,
+       0,
+       true},
       {"exactly 1000 m from the subcontractor",
-       {"c", "vehiclect", "red", 1, roadBetween(101000, 100000, 150000, 100000)}, 0, 0, false},
-      {"exactly 1000 m from the factory", {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 101000)},
-       0, 0, false},
-      {"a column without units", {"c", "vehiclect", "red", 0, roadBetween(100000, 100000, 150000, 100000)}, 0, 0,
+       {"c", "vehiclect", "red", 1, roadBetween(101000, 100000, 150000, 100000)},
+       0,
+       0,
+       false},
+      {"exactly 1000 m from the factory",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 101000)},
+       0,
+       0,
+       false},
+      {"a column without units",
+       {"c", "vehiclect", "red", 0, roadBetween(100000, 100000, 150000, 100000)},
+       0,
+       0,
        false},
       {"a road without points", {"c", "vehiclect", "red", 4, road()}, 0, 0, false},
-      {"a destroyed factory", {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)}, 4, 0,
+      {"a destroyed factory",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
+       4,
+       0,
        false},
-      {"a factory with one building left", {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
-       3, 0, true},
-      {"a destroyed subcontractor", {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)}, 0, 4,
+      {"a factory with one building left",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
+       3,
+       0,
+       true},
+      {"a destroyed subcontractor",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
+       0,
+       4,
        false},
   };
   for (const auto& c : cases) {
     tempFolder folder;
     writeColumns(c.column);
-    plantSpec target{"Factory_1", "red", 15, {"A"}, {0}, {"Other", subassembly}, {3, 5}, c.destroyedFactoryBuildings};
-    writeIndustry({plant(target), plant({"Factory_2", "red", 15, {"B"}, {0}, {"Part_subassembly_for_Factory_2"}, {1}, 0, 250000})},
-                  {maker({"Subcontractor_1", {"Factory_1", "Factory_2"},
-                          {subassembly, "Part_subassembly_for_Factory_2"}, {20, 30}, 36, c.destroyedMakerBuildings})});
+    plantSpec target{
+        "Factory_1", "red", 15, {"A"}, {0}, {"Other", subassembly}, {3, 5}, c.destroyedFactoryBuildings};
+    writeIndustry(
+        {plant(target),
+         plant({"Factory_2", "red", 15, {"B"}, {0}, {"Part_subassembly_for_Factory_2"}, {1}, 0, 250000})},
+        {maker({"Subcontractor_1",
+                {"Factory_1", "Factory_2"},
+                {subassembly, "Part_subassembly_for_Factory_2"},
+                {20, 30},
+                36,
+                c.destroyedMakerBuildings})});
     const std::string chiefs = folder.read("chiefs.dat");
     deliverSupplies(missionText("VORNMission.state"), clockAt(folder, 8));
 
@@ -171,4 +218,17 @@ TEST(deliverSupplies, atAnyOtherHourTouchesNoFile) {
   folder.write("factories.dat", factories);
   deliverSupplies(missionText("VORNMission.state"), clockAt(folder, 9));
   EXPECT_EQ(folder.read("factories.dat"), factories);
+}
+
+TEST(dailyProduction, withoutFactoriesNeitherPassWritesAFile) {
+  tempFolder folder;
+  scriptedConsole script;
+  writeColumns(columnEntry{"c", "train", "red", 1, roadBetween(100000, 100000, 150000, 100000)});
+  const std::string chiefs = folder.read("chiefs.dat");
+  const campaignDate date = clockAt(folder, 8);
+  deliverSupplies(missionText("VORNMission.state"), date);
+  produceAtFactories(missionText("VORNMission.state"), date);
+  EXPECT_FALSE(folder.exists("factories.dat"));
+  EXPECT_FALSE(folder.exists("subcontractors.dat"));
+  EXPECT_EQ(folder.read("chiefs.dat"), chiefs);
 }

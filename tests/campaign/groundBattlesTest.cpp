@@ -1,10 +1,9 @@
-#include "campaign/groundBattles.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "campaign/groundBattles.h"
 #include "columnFixture.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
@@ -27,8 +26,8 @@ road standingAt(double dx, bool backward) {
 columnEntry column(const char* cls, const char* side, int units, double dx = 0, bool backward = false,
                    const char* model = "Model") {
   static int made = 0;
-  return columnEntry{"c" + std::to_string(made++), cls, side, units, standingAt(dx, backward), backward, false,
-                     model};
+  return columnEntry{"c" + std::to_string(made++), cls,      side,  units,
+                     standingAt(dx, backward),     backward, false, model};
 }
 
 struct piece {
@@ -41,8 +40,9 @@ struct piece {
 void writeObjects(const std::vector<piece>& pieces) {
   staticStore store;
   for (const piece& p : pieces) {
-    staticObject* object = std::string(p.kind) == "radar" ? static_cast<staticObject*>(store.radars.get(store.radars.addCopy(radar())))
-                                                          : store.artillery.get(store.artillery.addCopy(artillery()));
+    staticObject* object = std::string(p.kind) == "radar"
+                               ? static_cast<staticObject*>(store.radars.get(store.radars.addCopy(radar())))
+                               : store.artillery.get(store.artillery.addCopy(artillery()));
     object->objectName = "Static" + std::to_string(store.artillery.count() + store.radars.count());
     object->model = "Gun";
     object->side = p.side;
@@ -82,64 +82,97 @@ TEST(fightGroundBattles, anOutnumberedCombatColumnBreaksOff) {
     const char* expected;
   } cases[] = {
       {"red 3 tanks (45) against 12 blue (240)",
-       {column("tank", "red", 3), column("tank", "blue", 8, 1000), column("tank", "blue", 4, -4999)}, {},
+       {column("tank", "red", 3), column("tank", "blue", 8, 1000), column("tank", "blue", 4, -4999)},
+       {},
        "11 00 00"},
       {"red 4 tanks (60) against 12 blue (240)",
-       {column("tank", "red", 4), column("tank", "blue", 8, 1000), column("tank", "blue", 4, -4999)}, {},
+       {column("tank", "red", 4), column("tank", "blue", 8, 1000), column("tank", "blue", 4, -4999)},
+       {},
        "00 00 00"},
       {"blue units at exactly 5000 m do not count",
-       {column("tank", "red", 3), column("tank", "blue", 8), column("tank", "blue", 4, 5000)}, {}, "00 00 00"},
+       {column("tank", "red", 3), column("tank", "blue", 8), column("tank", "blue", 4, 5000)},
+       {},
+       "00 00 00"},
       {"red neighbours in range count for it, a blue warship at 20 per unit",
-       {column("tank", "red", 3), column("tank", "red", 1, 4999), column("ship", "blue", 12, 10)}, {},
+       {column("tank", "red", 3), column("tank", "red", 1, 4999), column("ship", "blue", 12, 10)},
+       {},
        "00 00 00"},
       {"red warships count 20 per unit",
        {column("tank", "red", 2), column("ship", "red", 1, 100, false, "Ship.Destroyer"),
         column("tank", "blue", 12)},
-       {}, "00 00 00"},
+       {},
+       "00 00 00"},
       {"no enemy in range", {column("tank", "red", 1), column("tank", "blue", 50, 6000)}, {}, "00 00"},
-      {"blue 1 tank (20) against 7 red (105)", {column("tank", "blue", 1), column("tank", "red", 7, 10)}, {},
+      {"blue 1 tank (20) against 7 red (105)",
+       {column("tank", "blue", 1), column("tank", "red", 7, 10)},
+       {},
        "11 00"},
-      {"blue 1 tank (20) against 6 red (90)", {column("tank", "blue", 1), column("tank", "red", 6, 10)}, {},
+      {"blue 1 tank (20) against 6 red (90)",
+       {column("tank", "blue", 1), column("tank", "red", 6, 10)},
+       {},
        "00 00"},
       {"blue warship 1 unit (20) against 7 red tanks",
-       {column("ship", "blue", 1, 0, false, "Ship.Destroyer"), column("tank", "red", 7, 10)}, {}, "11 00"},
-      {"two blue guns at 4999 m (80) against 1 red tank (15)", {column("tank", "red", 1)},
-       {{"artillery", "blue", 4999}, {"artillery", "blue", -4999}}, "11"},
-      {"a blue gun at exactly 5000 m does not count", {column("tank", "red", 1)},
-       {{"artillery", "blue", 4999}, {"artillery", "blue", 5000}}, "00"},
-      {"destroyed guns and radars never count", {column("tank", "red", 1)},
-       {{"artillery", "blue", 10}, {"artillery", "blue", 20, true}, {"radar", "blue", 30}, {"radar", "blue", 40}},
+       {column("ship", "blue", 1, 0, false, "Ship.Destroyer"), column("tank", "red", 7, 10)},
+       {},
+       "11 00"},
+      {"two blue guns at 4999 m (80) against 1 red tank (15)",
+       {column("tank", "red", 1)},
+       {{"artillery", "blue", 4999}, {"artillery", "blue", -4999}},
+       "11"},
+      {"a blue gun at exactly 5000 m does not count",
+       {column("tank", "red", 1)},
+       {{"artillery", "blue", 4999}, {"artillery", "blue", 5000}},
        "00"},
-      {"red guns count for red", {column("tank", "red", 1)},
-       {{"artillery", "blue", 10}, {"artillery", "blue", 20}, {"artillery", "red", 30}}, "00"},
+      {"destroyed guns and radars never count",
+       {column("tank", "red", 1)},
+       {{"artillery", "blue", 10},
+        {"artillery", "blue", 20, true},
+        {"radar", "blue", 30},
+        {"radar", "blue", 40}},
+       "00"},
+      {"red guns count for red",
+       {column("tank", "red", 1)},
+       {{"artillery", "blue", 10}, {"artillery", "blue", 20}, {"artillery", "red", 30}},
+       "00"},
       {"vehiclects, trains and supply ships add no strength",
        {column("tank", "red", 1), column("vehiclect", "blue", 8), column("train", "blue", 8),
         column("ship", "blue", 8, 0, false, "Ship.Tanker_A")},
-       {}, "00 00 00 00"},
-      {"a column without units does not decide", {column("tank", "red", 0), column("tank", "blue", 8, 10)}, {},
+       {},
+       "00 00 00 00"},
+      {"a column without units does not decide",
+       {column("tank", "red", 0), column("tank", "blue", 8, 10)},
+       {},
        "00 00"},
       {"a column travelling back is not re-examined but counts for its side",
-       {column("tank", "red", 1, 0, true), column("tank", "red", 4, 10), column("tank", "blue", 12, 20)}, {},
+       {column("tank", "red", 1, 0, true), column("tank", "red", 4, 10), column("tank", "blue", 12, 20)},
+       {},
        "10 00 00"},
       {"a red supply ship near a blue warship turns back",
-       {column("ship", "red", 1, 0, false, "Ship.Tanker_A"), column("ship", "blue", 1, 4999, false, "Ship.Cruiser")},
-       {}, "11 00"},
+       {column("ship", "red", 1, 0, false, "Ship.Tanker_A"),
+        column("ship", "blue", 1, 4999, false, "Ship.Cruiser")},
+       {},
+       "11 00"},
       {"a supply ship travelling back turns again, located by the forward rule",
        {columnEntry{"back", "ship", "blue", 1, standingAt(0, false), true, false, "Ship.Barge_B"},
         column("ship", "red", 1, 10, false, "Ship.Cruiser")},
-       {}, "11 00"},
+       {},
+       "11 00"},
       {"a blue supply ship or a warship without units makes it hold",
-       {column("ship", "red", 1, 0, false, "Ship.Tanker_A"), column("ship", "blue", 1, 10, false, "Ship.Barge_B"),
+       {column("ship", "red", 1, 0, false, "Ship.Tanker_A"),
+        column("ship", "blue", 1, 10, false, "Ship.Barge_B"),
         column("ship", "blue", 0, 20, false, "Ship.Cruiser"), column("tank", "blue", 8, 30)},
-       {}, "00 00 00 00"},
+       {},
+       "00 00 00 00"},
       {"a warship that broke off earlier is looked for where it travels back to",
        {column("ship", "blue", 1, 0, false, "Ship.Cruiser"), column("tank", "red", 8, 10),
         column("ship", "red", 1, 20, false, "Ship.Tanker_A")},
-       {}, "11 00 00"},
+       {},
+       "11 00 00"},
       {"the same warship holding makes the supply ship turn",
        {column("ship", "blue", 1, 0, false, "Ship.Cruiser"), column("tank", "red", 1, 10),
         column("ship", "red", 1, 20, false, "Ship.Tanker_A")},
-       {}, "00 00 11"},
+       {},
+       "00 00 11"},
   };
   for (const auto& c : cases) EXPECT_EQ(flagsAfterBattle(c.columns, c.pieces), c.expected) << c.label;
 }

@@ -1,10 +1,9 @@
-#include "campaign/routeWindows.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "campaign/routeWindows.h"
 #include "columnFixture.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
@@ -23,7 +22,8 @@ std::vector<int> range(int from, int to) {
 // The road point each route point was copied from, told by its x.
 std::vector<int> windowPoints(const road& route) {
   std::vector<int> points;
-  for (int j = 0; j <= lastRoadPoint(route); ++j) points.push_back(static_cast<int>(route[j].x - 1000) / 1000);
+  for (int j = 0; j <= lastRoadPoint(route); ++j)
+    points.push_back(static_cast<int>(route[j].x - 1000) / 1000);
   return points;
 }
 
@@ -69,8 +69,8 @@ TEST(refreshRoutes, windowsOfForwardAndBackwardRoadsAndShips) {
     scriptedConsole script;
     const road points = c.backward ? passedFrom(straightRoad(c.count), c.open + 1, c.count - 1)
                                    : passedFrom(straightRoad(c.count), 0, c.open - 1);
-    writeColumns(columnEntry{"col", c.isShip ? "ship" : "tank", c.isShip ? "blue" : "red", 2, points,
-                             c.backward});
+    writeColumns(
+        columnEntry{"col", c.isShip ? "ship" : "tank", c.isShip ? "blue" : "red", 2, points, c.backward});
     campaignWorld world("VORNMission.state");
     const missionText text("VORNMission.state");
     refreshRoutes(world, text);
@@ -93,8 +93,8 @@ TEST(refreshRoutes, windowsOfForwardAndBackwardRoadsAndShips) {
         EXPECT_EQ(route[last].tail, "tail" + std::to_string(c.expected.back())) << c.label;
       }
     }
-    const bool otherUnitsUntouched = lastRoadPoint(c.isShip ? world.blueShips.get(1)->route
-                                                            : world.redTanks.get(1)->route) == -1;
+    const bool otherUnitsUntouched =
+        lastRoadPoint(c.isShip ? world.blueShips.get(1)->route : world.redTanks.get(1)->route) == -1;
     EXPECT_TRUE(otherUnitsUntouched) << c.label;
   }
 }
@@ -127,8 +127,8 @@ TEST(refreshRoutes, givesAWindowToTheFirstUnitOfEveryRunOfOneColumn) {
   refreshRoutes(world, missionText("VORNMission.state"));
 
   // Loaded: A, B, A, E; then A, A, B, A, missing, E.
-  const std::vector<std::vector<int>> expected = {
-      range(0, 2), range(0, 4), range(0, 2), {}, range(0, 2), {76}, range(0, 4), range(0, 2), {76}, {76}};
+  const std::vector<std::vector<int>> expected = {range(0, 2), range(0, 4), range(0, 2), {},   range(0, 2),
+                                                  {76},        range(0, 4), range(0, 2), {76}, {76}};
   for (int i = 0; i < world.blueVehiclects.count(); ++i) {
     EXPECT_EQ(windowPoints(world.blueVehiclects.get(i)->route), expected[i]) << "unit " << i;
   }
