@@ -1,6 +1,7 @@
 #include "campaign/routeWindows.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
@@ -12,12 +13,11 @@ namespace {
 constexpr int landWindow = 10;
 constexpr int shipWindow = 2;
 
-// The store entry of the first column of that name; -1 when there is none.
-int entryNamed(chiefStore& store, const std::string& name) {
-  for (int c = 0; c < store.chiefCount(); ++c) {
-    if (store.names.copyAt(c) == name) return c;
-  }
-  return -1;
+// The store entry of each column name; a later entry of a name already seen is ignored.
+std::unordered_map<std::string, int> firstEntries(const chiefStore& store) {
+  std::unordered_map<std::string, int> entries;
+  for (int c = 0; c < store.chiefCount(); ++c) entries.emplace(store.names.at(c), c);
+  return entries;
 }
 
 void forwardWindow(const road& points, int last, int window, road& route) {
@@ -61,11 +61,13 @@ void refreshList(ptrList<unitKind, step>& units, int window, const std::string& 
   if (units.count() == 0) return;
   chiefStore store;
   store.read(fallback);
+  const std::unordered_map<std::string, int> entries = firstEntries(store);
   for (int i = 0; i < units.count(); ++i) {
     unitKind& unit = *units.get(i);
     if (i > 0 && unit.chiefName == units.at(i - 1).chiefName) continue;
-    const int entry = entryNamed(store, unit.chiefName);
-    if (entry < 0) continue;
+    const auto found = entries.find(unit.chiefName);
+    if (found == entries.end()) continue;
+    const int entry = found->second;
     const road& points = *store.roads.get(entry);
     const int last = lastRoadPoint(points);
     if (last < 0) continue;
