@@ -29,7 +29,7 @@ TEST(produceAtFactories, factoriesShareTheirOutputAmongTheirProducts) {
   const struct {
     const char* label;
     plantSpec spec;
-    std::vector<int> products;  // stocks after the day, as many as the spec has
+    std::vector<int> products;  // stocks after the day, one per listed product
     std::vector<int> inputs;
   } cases[] = {
       {"no inputs: share 7.5 each", {"Factory_1", "red", 15, {"A", "B"}, {10, 10}}, {17, 17}, {}},
