@@ -99,12 +99,15 @@ TEST(missionWalk, aFileThatCannotBeWrittenIsNamedOnTheConsole) {
   writeClockFiles(folder);
   folder.write("walk.mis", windowsLines(lines{"[A]", "  TIME 12", "[B]"}));
   std::filesystem::create_directory(folder.path() / "VORNMission.state");
-  {
-    scriptedConsole console;
-    writeWith(1, "walk.mis");
-    EXPECT_EQ(console.printed(), "VORNMission.state could not be written!\n");
-  }
+  scriptedConsole console;
+  writeWith(1, "walk.mis");
+  EXPECT_EQ(console.printed(), "VORNMission.state could not be written!\n");
+}
 
+TEST(missionWalk, aReadOnlyMissionFileKeepsItsContent) {
+  tempFolder folder;
+  writeClockFiles(folder);
+  folder.write("walk.mis", windowsLines(lines{"[A]", "  TIME 12", "[B]"}));
   folder.write("VORNMission.mis", "old mission");
   std::filesystem::permissions(folder.path() / "VORNMission.mis", std::filesystem::perms::owner_read,
                                std::filesystem::perm_options::replace);
