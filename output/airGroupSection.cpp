@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/sectionLines.h"
+#include "output/storeSnapshot.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
@@ -130,8 +131,13 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
 }  // namespace
 
 void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section) {
-  airGroupStore store;
-  store.read(text.fileName());
+  storeSnapshot stores(text.fileName());
+  buildAirGroupSection(world, text, section, stores);
+}
+
+void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section,
+                          storeSnapshot& stores) {
+  const airGroupStore& store = stores.airGroups();
 
   std::string group;
   for (int k = 0; k < text.entryLine.count(); ++k) {

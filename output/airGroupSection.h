@@ -9,6 +9,10 @@
 class campaignWorld;
 class missionText;
 class sectionLines;
+class storeSnapshot;
 
 // Appends the lines of the group whose block starts at `section.entryLine`.
 void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section);
+// The same with the stores that the caller has read for the whole file.
+void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section,
+                          storeSnapshot& stores);

@@ -12,6 +12,7 @@
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
 #include "output/simulatorFile.h"
+#include "output/storeSnapshot.h"
 #include "output/waypointSection.h"
 #include "world/noString.h"
 #include "world/textLines.h"
@@ -21,7 +22,7 @@ namespace {
 class missionWalk {
  public:
   missionWalk(const campaignWorld& world, const missionText& text, const modeFlag& mode)
-      : world(world), text(text), mode(mode) {}
+      : world(world), text(text), mode(mode), stores(text.fileName()) {}
 
   void run();
 
@@ -45,6 +46,7 @@ class missionWalk {
   const campaignWorld& world;
   const missionText& text;
   const modeFlag& mode;
+  storeSnapshot stores;  // read once for the whole text
   outputLines output;
 };
 
@@ -55,8 +57,8 @@ void missionWalk::copyLines(int from, int to) {
 }
 
 void missionWalk::objectLine(int k) {
-  if (!objectStillExists(tagOf(k), world, text)) return;
-  const std::string line = buildObjectLine(tagOf(k), world, text);
+  if (!objectStillExists(tagOf(k), world, text, stores)) return;
+  const std::string line = buildObjectLine(tagOf(k), world, text, stores);
   if (line != noString) output.addCopy(line);
 }
 
@@ -75,7 +77,7 @@ void missionWalk::singleEntry(int k) {
 
 void missionWalk::airGroupSection(int k) {
   sectionLines section(lineOf(k));
-  buildAirGroupSection(world, text, section);
+  buildAirGroupSection(world, text, section, stores);
   output.addCopy("[" + tagOf(k) + "]");
   for (int i = 0; i < section.lines.count(); ++i) output.addCopy(section.lines.at(i));
 }
@@ -87,10 +89,10 @@ void missionWalk::blockStart(int k) {
     weather.generate();
     for (int i = 0; i < weather.lines.count(); ++i) output.addCopy(weather.lines.at(i));
   }
-  if (!objectStillExists(tag, world, text)) return;
+  if (!objectStillExists(tag, world, text, stores)) return;
   const std::string header = text.lines.copyAt(lineOf(k) - 1);
   appendRoadSection(k, world, text, output);
-  appendWaypointSection(k, world, text, mode, output);
+  appendWaypointSection(k, world, text, mode, output, stores);
   if (lineContains(header, tag) && !lineContains(header, "Road") && !lineContains(header, "Way")) {
     airGroupSection(k);
   }

@@ -2,8 +2,7 @@
 
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "output/storeSnapshot.h"
 #include "world/noString.h"
 #include "world/textLines.h"
 
@@ -81,7 +80,7 @@ bool findBuildingLine(const ptrList<site, step>& sites, const std::string& name,
 }
 
 bool stationaryLine(const std::string& name, const campaignWorld& world, const missionText& text,
-                    std::string& line) {
+                    storeSnapshot& stores, std::string& line) {
   // A name that no entry carries has no line to tell its kind.
   const std::string examined = lineOfLastEntry(text, name, std::string());
   const bool artilleryKind = lineContains(examined, "Artillery");
@@ -91,16 +90,14 @@ bool stationaryLine(const std::string& name, const campaignWorld& world, const m
   if (artilleryKind && findStaticLine(world.blueArtillery, name, line)) return true;
   if (radarKind && findStaticLine(world.blueRadars, name, line)) return true;
   if (lineContains(examined, "Bicycle")) {
-    industryStore production;
-    production.read(text.fileName());
+    industryStore& production = stores.production();
     if (findBuildingLine(production.factories, name, line) ||
         findBuildingLine(production.subcontractors, name, line)) {
       return true;
     }
   }
   if (lineContains(examined, "Unic_P107") || lineContains(examined, "Fordson_N")) {
-    facilityStore facilities;
-    facilities.read(text.fileName());
+    facilityStore& facilities = stores.facilities();
     if (findBuildingLine(facilities.airfields, name, line) || findBuildingLine(facilities.ports, name, line)) {
       return true;
     }
@@ -111,13 +108,19 @@ bool stationaryLine(const std::string& name, const campaignWorld& world, const m
 }  // namespace
 
 std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text) {
+  storeSnapshot stores(text.fileName());
+  return buildObjectLine(name, world, text, stores);
+}
+
+std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text,
+                            storeSnapshot& stores) {
   std::string line;
   if (lineContains(name, "Chief")) {
     bool found = false;
     forEachVehicleList(world, [&](const auto& units) { found = found || findColumnLine(units, name, line); });
     if (found) return line;
   }
-  if (lineContains(name, "Static") && stationaryLine(name, world, text, line)) return line;
+  if (lineContains(name, "Static") && stationaryLine(name, world, text, stores, line)) return line;
   if (name == "MAP" || name == "TIME" || name == "player") return noString;
   return "  " + name;
 }

@@ -10,5 +10,9 @@
 
 class campaignWorld;
 class missionText;
+class storeSnapshot;
 
 std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text);
+// The same with the stores that the caller has read for the whole file.
+std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text,
+                            storeSnapshot& stores);

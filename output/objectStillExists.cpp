@@ -1,8 +1,7 @@
 #include "output/objectStillExists.h"
 
+#include "output/storeSnapshot.h"
 #include "output/worldLookups.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
 #include "world/textLines.h"
 
 namespace {
@@ -28,22 +27,26 @@ bool staticObjectExists(const std::string& name, const campaignWorld& world) {
 }  // namespace
 
 bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text) {
+  storeSnapshot stores(text.fileName());
+  return objectStillExists(name, world, text, stores);
+}
+
+bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text,
+                       storeSnapshot& stores) {
   const std::string line = lineOfFirstEntry(text, name, text.lines.copyAt(0));
 
   if ((lineContains(line, "Artillery") || lineContains(line, "Radar")) && staticObjectExists(name, world)) {
     return true;
   }
   if (lineContains(line, "Bicycle")) {
-    industryStore production;
-    production.read(text.fileName());
+    industryStore& production = stores.production();
     if (anyStandingBuildingNamed(production.factories, name) ||
         anyStandingBuildingNamed(production.subcontractors, name)) {
       return true;
     }
   }
   if (lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107")) {
-    facilityStore facilities;
-    facilities.read(text.fileName());
+    facilityStore& facilities = stores.facilities();
     if (anyStandingBuildingNamed(facilities.airfields, name) ||
         anyStandingBuildingNamed(facilities.ports, name)) {
       return true;

@@ -9,5 +9,9 @@
 
 class campaignWorld;
 class missionText;
+class storeSnapshot;
 
 bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text);
+// The same with the stores that the caller has read for the whole file.
+bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text,
+                       storeSnapshot& stores);

@@ -1,6 +1,7 @@
 #include "output/waypointSection.h"
 
 #include "campaign/modeFlag.h"
+#include "output/storeSnapshot.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-void appendTakeOffLine(const std::string& group, const missionText& text, outputLines& output) {
-  airGroupStore store;
-  store.read(text.fileName());
+void appendTakeOffLine(const std::string& group, const airGroupStore& store, outputLines& output) {
   for (int j = 0; j < store.names.count(); ++j) {
     if (store.names.at(j) != group) continue;
     output.addCopy("  TAKEOFF " + formatDouble(store.startX.copyAt(j)) + ' ' + formatDouble(store.startY.copyAt(j)) +
@@ -32,13 +31,19 @@ std::string waypointLine(const plane& leader, int k) {
 
 void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
                            outputLines& output) {
+  storeSnapshot stores(text.fileName());
+  appendWaypointSection(entry, world, text, mode, output, stores);
+}
+
+void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
+                           outputLines& output, storeSnapshot& stores) {
   const std::string tag = text.entryTag.copyAt(entry);
   const std::string header = text.lines.copyAt(text.entryLine.copyAt(entry) - 1);
   if (!lineContains(header, tag) || !lineContains(header, "Way")) return;
   const std::string sectionHeader = "[" + tag + "_Way]";
   if (mode.get()) {
     output.addCopy(sectionHeader);
-    appendTakeOffLine(tag, text, output);
+    appendTakeOffLine(tag, stores.airGroups(), output);
     return;
   }
   forEachPlaneList(world, [&](const auto& planes) {

@@ -12,8 +12,12 @@ class campaignWorld;
 class missionText;
 class modeFlag;
 class plane;
+class storeSnapshot;
 
-// Appends the section of block start `entry` to `output`.
+// Appends the section of block start `entry` to `output`; the state form reads
+// the air-group store from `stores`.
+void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
+                           outputLines& output, storeSnapshot& stores);
 void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
                            outputLines& output);
 
