@@ -70,6 +70,12 @@ void playerTexts(const missionText& text, textList<5>& texts) {
   }
 }
 
+// An aircraft in its packed flight, with the digits of its per-aircraft keys.
+struct placed {
+  const plane* aircraft = nullptr;
+  std::string key;
+};
+
 template <typename list>
 void appendGroupLines(const list& planes, int first, const std::string& group, const packing& pack,
                       const missionText& text, sectionLines& section) {
@@ -79,11 +85,7 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
   const int planeCount = last - first + 1;
 
   // The packed aircraft and their key digits; flights past the last one are left out.
-  struct placed {
-    const plane* aircraft;
-    std::string key;
-  };
-  std::vector<placed> aircraft;
+  ptrList<placed, 10> aircraft;
   for (int b = 0; b * pack.flightSize < planeCount; ++b) {
     const int flight = pack.firstFlight + b;
     if (flight > highestFlight) break;
@@ -91,7 +93,7 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
     for (int a = 0; a < pack.flightSize && b * pack.flightSize + a < planeCount; ++a) {
       const plane& one = planes.at(first + b * pack.flightSize + a);
       flightLine += ' ' + one.aircraftName;
-      aircraft.push_back({&one, flight == 0 ? formatInt(a) : formatInt(flight) + formatInt(a)});
+      aircraft.addCopy({&one, flight == 0 ? formatInt(a) : formatInt(flight) + formatInt(a)});
     }
     section.lines.addCopy(flightLine);
   }
@@ -106,10 +108,12 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
     section.lines.addCopy(leader.detonators.lines[i]);
   }
   section.lines.addCopy("  SetOnPark 1");
-  for (const placed& one : aircraft) {
+  for (int i = 0; i < aircraft.count(); ++i) {
+    const placed& one = aircraft.at(i);
     if (one.aircraft->skill != noString) section.lines.addCopy("  Skill" + one.key + ' ' + one.aircraft->skill);
   }
-  for (const placed& one : aircraft) {
+  for (int i = 0; i < aircraft.count(); ++i) {
+    const placed& one = aircraft.at(i);
     if (one.aircraft->aging != noString) section.lines.addCopy("  Aging" + one.key + ' ' + one.aircraft->aging);
   }
   if (leader.lastBriefingLine() != -1) {
@@ -122,7 +126,8 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
       section.lines.addCopy("  Person2_0 2 1 1 1 1 1 1 1 1 3");
     }
   }
-  for (const placed& one : aircraft) {
+  for (int i = 0; i < aircraft.count(); ++i) {
+    const placed& one = aircraft.at(i);
     if (one.aircraft->skin != noString) section.lines.addCopy("  Skin" + one.key + ' ' + one.aircraft->skin);
     if (one.aircraft->serial != noString) section.lines.addCopy("  Serial" + one.key + ' ' + one.aircraft->serial);
   }
