@@ -3,7 +3,7 @@
 // before a mission is written: the six stores (with losses of every kind marked
 // in them), the campaign clock, the Blitz setting, the mission counter and the
 // pilot's files. The world and text are loaded by the test from the template or
-// the state, with the columns' route windows set from "chiefs.dat".
+// the state.
 #include <string>
 
 #include "campaignTemplate.h"
@@ -80,27 +80,4 @@ inline void setUpCampaign(const tempFolder& folder) {
   facilities.read("template.mis");
   facilities.ports.get(0)->buildingDestroyed[3] = true;
   facilities.write();
-}
-
-// Gives the first unit of each column in each list the column's road from point 0.
-inline void setRouteWindows(campaignWorld& world) {
-  chiefStore columns;
-  columns.read("absent.mis");
-  const auto windows = [&columns](auto& units) {
-    for (int i = 0; i < units.count(); ++i) {
-      vehicle& unit = *units.get(i);
-      if (i > 0 && units.get(i - 1)->chiefName == unit.chiefName) continue;
-      for (int c = 0; c < columns.chiefCount(); ++c) {
-        if (columns.names.at(c) == unit.chiefName) unit.route = columns.roads.at(c);
-      }
-    }
-  };
-  windows(world.redVehiclects);
-  windows(world.redTanks);
-  windows(world.redTrains);
-  windows(world.redShips);
-  windows(world.blueVehiclects);
-  windows(world.blueTanks);
-  windows(world.blueTrains);
-  windows(world.blueShips);
 }

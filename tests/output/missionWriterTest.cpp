@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/modeFlag.h"
+#include "campaign/routeWindows.h"
 #include "campaignExpected.h"
 #include "campaignRun.h"
 #include "mission/missionText.h"
@@ -44,8 +45,8 @@ void serveGroups(campaignWorld& world) {
 
 void writeFrom(const std::string& file, int flag) {
   campaignWorld world(file);
-  setRouteWindows(world);
   const missionText text(file);
+  refreshRoutes(world, text);
   modeFlag mode;
   mode.set(flag);
   writeMission(world, text, mode);
@@ -93,9 +94,9 @@ TEST(missionWriter, aCampaignGivesItsStateMissionAndBriefingByteForByte) {
 
   {
     campaignWorld world("VORNMission.state");
-    setRouteWindows(world);
-    serveGroups(world);
     const missionText text("VORNMission.state");
+    refreshRoutes(world, text);
+    serveGroups(world);
     modeFlag mode;
     writeMission(world, text, mode);
     writeBriefing(world, 1);

@@ -3,18 +3,18 @@
 // mission file (every group's first plane given a short flight plan and a
 // briefing, as the mission generator would) and the briefing. Console questions
 // are answered from standard input; the campaign clock and the pilot's files are
-// set up here, and the columns' route windows are set from "chiefs.dat". Prints the number of lines of each written file.
+// set up here, and the columns' route windows set before each write. Prints the number of lines of each written file.
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "campaign/modeFlag.h"
 #include "campaign/pilot.h"
+#include "campaign/routeWindows.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "output/briefingWriter.h"
 #include "output/missionWriter.h"
-#include "world/chiefStore.h"
 #include "platform/calendar.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
@@ -35,30 +35,6 @@ void setUpCampaignFiles(const std::string& missionFile) {
   std::string squadron = newcomer.findSquadron(missionFile);
   if (squadron.empty()) squadron = "NoString";
   writeWholeFile("pilotLogBook", "Probe\n0.000000\n0\n1\n" + squadron + "\n4\ngb\nred\nNoString\nNoString\n@@!&@");
-}
-
-// The route windows as the roads set them before every write: the first unit of
-// each column holds the column's road from point 0.
-void setRouteWindows(campaignWorld& world) {
-  chiefStore columns;
-  columns.read("VORNMission.state");
-  const auto windows = [&columns](auto& units) {
-    for (int i = 0; i < units.count(); ++i) {
-      vehicle& unit = *units.get(i);
-      if (i > 0 && units.get(i - 1)->chiefName == unit.chiefName) continue;
-      for (int c = 0; c < columns.chiefCount(); ++c) {
-        if (columns.names.at(c) == unit.chiefName) unit.route = columns.roads.at(c);
-      }
-    }
-  };
-  windows(world.redVehiclects);
-  windows(world.redTanks);
-  windows(world.redTrains);
-  windows(world.redShips);
-  windows(world.blueVehiclects);
-  windows(world.blueTanks);
-  windows(world.blueTrains);
-  windows(world.blueShips);
 }
 
 template <typename list>
@@ -93,14 +69,15 @@ int main(int argc, char** argv) {
   modeFlag mode;
   {
     campaignWorld world(argv[1]);
-    setRouteWindows(world);
     const missionText text(argv[1]);
+    refreshRoutes(world, text);
     mode.set(1);
     writeMission(world, text, mode);
   }
   {
     campaignWorld world("VORNMission.state");
-    setRouteWindows(world);
+    const missionText text("VORNMission.state");
+    refreshRoutes(world, text);
     int ordinal = 0;
     serve(world.redBombers, ordinal);
     serve(world.blueBombers, ordinal);
@@ -108,7 +85,6 @@ int main(int argc, char** argv) {
     serve(world.blueJabos, ordinal);
     serve(world.redFighters, ordinal);
     serve(world.blueFighters, ordinal);
-    const missionText text("VORNMission.state");
     mode.set(0);
     writeMission(world, text, mode);
     writeBriefing(world, 1);
