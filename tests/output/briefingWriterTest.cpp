@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "campaign/progressReport.h"
 #include "campaignRun.h"
 #include "outputFixtures.h"
@@ -56,4 +58,14 @@ TEST(briefingWriter, oneSectionPerServedGroupInListOrderUpToTheFirstEmptySlot) {
 
   writeBriefing(world, 12);
   EXPECT_EQ(folder.read("VORNMission.briefing"), windowsLines(infoPart(world, 12) + sections));
+}
+
+TEST(briefingWriter, aBriefingThatCannotBeWrittenIsNamedOnTheConsole) {
+  tempFolder folder;
+  folder.write("campaignTime", campaignTimeText());
+  std::filesystem::create_directory(folder.path() / "VORNMission.briefing");
+  campaignWorld world(absentMission);
+  scriptedConsole console;
+  writeBriefing(world, 1);
+  EXPECT_EQ(console.printed(), "VORNMission.briefing could not be written!\n");
 }
