@@ -1,56 +1,82 @@
+#include "generator/bomberSteps.h"
 #include "generator/categoryStep.h"
 
 bool servesNobody(generationRun&, int) { return false; }
 
-// Bombers and jabos attack the enemy's lists; fighters guard their own side's
-// objects and fly with their own side's bombers and jabos.
+namespace {
+
+// The principal target lists. Bombers and jabos attack the enemy's objects;
+// fighters guard their own side's objects and fly with its bombers and jabos.
+int enemyRadars(generationRun& r) { return r.enemy().radars.count(); }
+int enemyAirfields(generationRun& r) { return r.enemy().airfields.count(); }
+int enemyFactories(generationRun& r) { return r.enemy().factories.count(); }
+int enemySubcontractors(generationRun& r) { return r.enemy().subcontractors.count(); }
+int enemyPorts(generationRun& r) { return r.enemy().ports.count(); }
+int enemyArtillery(generationRun& r) { return r.enemy().artilleryPieces.count(); }
+int enemyTanks(generationRun& r) { return r.enemy().tanks.count(); }
+int enemyVehiclects(generationRun& r) { return r.enemy().vehiclects.count(); }
+int enemyShips(generationRun& r) { return r.enemy().ships.count(); }
+int enemyTrains(generationRun& r) { return r.enemy().trains.count(); }
+
+int ownAirfields(generationRun& r) { return r.own().airfields.count(); }
+int ownRadars(generationRun& r) { return r.own().radars.count(); }
+int ownFactories(generationRun& r) { return r.own().factories.count(); }
+int ownTanks(generationRun& r) { return r.own().tanks.count(); }
+int ownShips(generationRun& r) { return r.own().ships.count(); }
+int ownBombers(generationRun& r) { return r.own().bombers.count(); }
+int ownJabos(generationRun& r) { return r.own().jabos.count(); }
+int ownPorts(generationRun& r) { return r.own().ports.count(); }
+int ownArtillery(generationRun& r) { return r.own().artilleryPieces.count(); }
+
+}  // namespace
+
 const categoryCycle& bomberCycle() {
   static const categoryCycle cycle = {{
-      {[](generationRun& r) { return r.enemy().radars.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().airfields.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().factories.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().subcontractors.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().ports.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().tanks.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().tanks.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().artilleryPieces.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().vehiclects.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().ships.count(); }, servesNobody},
-      {[](generationRun& r) { return r.enemy().trains.count(); }, servesNobody},
+      {enemyRadars, bomberStrikeRadar},
+      {enemyAirfields, bomberStrikeAirfield},
+      {enemyFactories, bomberStrikeFactory},
+      {enemySubcontractors, bomberStrikeSubcontractor},
+      {enemyPorts, bomberStrikePort},
+      {enemyTanks, bomberCloseAirSupport},
+      {enemyTanks, bomberInterdictTanks},
+      {enemyArtillery, bomberStrikeArtillery},
+      {enemyVehiclects, bomberInterdictVehicles},
+      {enemyShips, bomberAttackShips},
+      {enemyTrains, bomberInterdictTrains},
   }};
   return cycle;
 }
 
 const categoryCycle& jaboCycle() {
   static const categoryCycle cycle = {{
-      {[](generationRun& r) { return r.enemy().tanks.count(); }, servesNobody},           // CAS
-      {[](generationRun& r) { return r.enemy().tanks.count(); }, servesNobody},           // INTERDICTION tanks
-      {[](generationRun& r) { return r.enemy().artilleryPieces.count(); }, servesNobody},       // STRIKE artillery
-      {[](generationRun& r) { return r.enemy().vehiclects.count(); }, servesNobody},      // INTERDICTION vehicles
-      {[](generationRun& r) { return r.enemy().ships.count(); }, servesNobody},           // ANTI SHIP
-      {[](generationRun& r) { return r.enemy().trains.count(); }, servesNobody},          // INTERDICTION train
-      {[](generationRun& r) { return r.enemy().radars.count(); }, servesNobody},          // STRIKE radar
-      {[](generationRun& r) { return r.enemy().airfields.count(); }, servesNobody},       // STRIKE airfield
-      {[](generationRun& r) { return r.enemy().factories.count(); }, servesNobody},       // STRIKE factory
-      {[](generationRun& r) { return r.enemy().subcontractors.count(); }, servesNobody},  // STRIKE subcontractor
-      {[](generationRun& r) { return r.enemy().ports.count(); }, servesNobody},           // STRIKE port
+      {enemyTanks, servesNobody},           // CAS
+      {enemyTanks, servesNobody},           // INTERDICTION of tank columns
+      {enemyArtillery, servesNobody},       // STRIKE on artillery
+      {enemyVehiclects, servesNobody},      // INTERDICTION of vehicle columns
+      {enemyShips, servesNobody},           // ANTI SHIP
+      {enemyTrains, servesNobody},          // INTERDICTION of trains
+      {enemyRadars, servesNobody},          // STRIKE on radar stations
+      {enemyAirfields, servesNobody},       // STRIKE on airfields
+      {enemyFactories, servesNobody},       // STRIKE on factories
+      {enemySubcontractors, servesNobody},  // STRIKE on subcontractors
+      {enemyPorts, servesNobody},           // STRIKE on ports
   }};
   return cycle;
 }
 
 const categoryCycle& fighterCycle() {
   static const categoryCycle cycle = {{
-      {[](generationRun& r) { return r.own().airfields.count(); }, servesNobody},   // INTERCEPTION, else CAP airfield
-      {[](generationRun& r) { return r.own().radars.count(); }, servesNobody},      // CAP radar
-      {[](generationRun& r) { return r.own().factories.count(); }, servesNobody},   // CAP factory
-      {[](generationRun& r) { return r.own().tanks.count(); }, servesNobody},       // CAP tanks
-      {[](generationRun& r) { return r.own().ships.count(); }, servesNobody},       // CAP ships
-      {[](generationRun& r) { return r.own().bombers.count(); }, servesNobody},     // ESCORT bombers
-      {[](generationRun& r) { return r.own().bombers.count(); }, servesNobody},     // FIGHTER SWEEP bombers' targets
-      {[](generationRun& r) { return r.own().jabos.count(); }, servesNobody},       // FIGHTER SWEEP jabos' targets
-      {[](generationRun& r) { return r.own().jabos.count(); }, servesNobody},       // ESCORT jabos
-      {[](generationRun& r) { return r.own().ports.count(); }, servesNobody},       // CAP port
-      {[](generationRun& r) { return r.own().artilleryPieces.count(); }, servesNobody},   // CAP artillery
+      {ownAirfields, servesNobody},  // INTERCEPTION, else CAP over an own airfield
+      {ownRadars, servesNobody},     // CAP over a radar station
+      {ownFactories, servesNobody},  // CAP over a factory
+      {ownTanks, servesNobody},      // CAP over a tank column
+      {ownShips, servesNobody},      // CAP over ships
+      {ownBombers, servesNobody},    // ESCORT of own bombers
+      {ownBombers, servesNobody},    // FIGHTER SWEEP over the bombers' targets
+      {ownJabos, servesNobody},      // FIGHTER SWEEP over the jabos' targets
+      {ownJabos, servesNobody},      // ESCORT of own jabos
+      {ownPorts, servesNobody},      // CAP over a port
+      {ownArtillery, servesNobody},  // CAP over artillery
   }};
   return cycle;
 }

@@ -2,13 +2,13 @@
 
 sideLists listsOf(campaignWorld& w, missionSide side) {
   if (side == missionSide::red) {
-    return {w.redFighters,     w.redBombers,        w.redJabos,     w.redVehiclects, w.redTanks,
-            w.redTrains,       w.redShips,          w.redFactories, w.redSubcontractors,
-            w.redAirfields,    w.redPorts,          w.redArtillery, w.redRadars};
+    return {w.redFighters, w.redBombers,   w.redJabos,     w.redVehiclects,     w.redTanks,
+            w.redTrains,   w.redShips,     w.redFactories, w.redSubcontractors, w.redAirfields,
+            w.redPorts,    w.redArtillery, w.redRadars};
   }
-  return {w.blueFighters,  w.blueBombers,        w.blueJabos,     w.blueVehiclects, w.blueTanks,
-          w.blueTrains,    w.blueShips,          w.blueFactories, w.blueSubcontractors,
-          w.blueAirfields, w.bluePorts,          w.blueArtillery, w.blueRadars};
+  return {w.blueFighters, w.blueBombers,   w.blueJabos,     w.blueVehiclects,     w.blueTanks,
+          w.blueTrains,   w.blueShips,     w.blueFactories, w.blueSubcontractors, w.blueAirfields,
+          w.bluePorts,    w.blueArtillery, w.blueRadars};
 }
 
 generationRun::generationRun(campaignWorld& world, const playerRecord& player)

@@ -10,6 +10,9 @@
 
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
+#include "platform/numberText.h"
+#include "platform/randomGenerator.h"
+#include "generator/flightGeometry.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
@@ -19,9 +22,8 @@
 // Writes the state file as the folder's first act, before the world reads it.
 struct stateFile {
   explicit stateFile(const tempFolder& folder) {
-    folder.write("VORNMission.state",
-                 windowsLines("[MAIN]\n  MAP Land$English_Channel_1940\n"
-                              "  BattleArea 0 0 350000 300000 10000\n"));
+    folder.write("VORNMission.state", windowsLines("[MAIN]\n  MAP Land$English_Channel_1940\n"
+                                                   "  BattleArea 0 0 350000 300000 10000\n"));
   }
 };
 
@@ -121,4 +123,28 @@ inline std::vector<std::string> shownLines(const plane& p) {
   std::vector<std::string> lines;
   for (int i = 0; i <= p.lastBriefingLine(); ++i) lines.push_back(p.briefingLines[i]);
   return lines;
+}
+
+// The plane's waypoints as the mission file's waypoint lines: the kind, x, y, z
+// and speed in "%f" form, then the target text when there is one.
+inline std::vector<std::string> waypointLines(const plane& p) {
+  std::vector<std::string> lines;
+  for (int k = 0; k <= p.lastWaypoint(); ++k) {
+    const position& w = p.waypoints[k];
+    std::string line = "  " + p.waypointKinds[k] + " " + formatDouble(w.x) + " " +
+                       formatDouble(w.y) + " " + formatDouble(w.z) + " " + formatDouble(p.speeds[k]);
+    if (p.waypointTargets[k] != noString) line += " " + p.waypointTargets[k];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The altitude the next jitter call will give, from the project's generator.
+inline double nextJitter(double base, double spread) {
+  randomGenerator generator(1000);
+  generator.skip(static_cast<std::uint64_t>(jitterCallCount() - 1));
+  const int r = generator.next();
+  const int cutBase = static_cast<int>(base);
+  const int cutSpread = static_cast<int>(spread);
+  return cutBase - cutSpread + r % (2 * cutSpread);
 }

@@ -1,7 +1,6 @@
-#include "generator/missionGeneration.h"
-
 #include <gtest/gtest.h>
 
+#include "generator/missionGeneration.h"
 #include "generatorWorld.h"
 
 namespace {
@@ -32,7 +31,7 @@ TEST_F(missionGeneration, withoutTargetsEveryGroupFliesFreeWithOrdinalsInWalkOrd
 
   // Red bombers, blue bombers, red jabos (none), blue jabos, red and blue fighters.
   const std::vector<std::pair<plane*, int>> firstPlanes = {
-      {world.redBombers.get(0), 1}, {world.redBombers.get(3), 2}, {world.blueBombers.get(0), 3},
+      {world.redBombers.get(0), 1}, {world.redBombers.get(3), 2},  {world.blueBombers.get(0), 3},
       {world.blueJabos.get(0), 4},  {world.redFighters.get(0), 5}, {world.blueFighters.get(0), 6}};
   for (const auto& [first, ordinal] : firstPlanes) {
     EXPECT_EQ(first->groupOrdinal, ordinal) << first->groupName;
@@ -55,8 +54,8 @@ TEST_F(missionGeneration, groupsThatCannotTakeOffAreTurnedAwayOneByOne) {
   addGroups(world.blueFighters, {"BF1", "BF2"});
   addSite(world.blueAirfields, "airfield", "Airfield_1", {120000, 100000, 0});
   addSite(world.redAirfields, "airfield", "Airfield_2", {20000, 100000, 0});
-  const std::vector<plane*> firstPlanes = {world.redBombers.get(0), world.redBombers.get(1),
-                                           world.redBombers.get(2), world.redJabos.get(0),
+  const std::vector<plane*> firstPlanes = {world.redBombers.get(0),   world.redBombers.get(1),
+                                           world.redBombers.get(2),   world.redJabos.get(0),
                                            world.blueFighters.get(0), world.blueFighters.get(1)};
   for (plane* p : firstPlanes) p->available = false;
 

@@ -1,7 +1,6 @@
-#include "generator/playerLines.h"
-
 #include <gtest/gtest.h>
 
+#include "generator/playerLines.h"
 #include "generatorWorld.h"
 
 namespace {
@@ -41,7 +40,8 @@ class playerLines : public generatorWorld {
   playerRecord player;
 };
 
-std::vector<std::string> joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+std::vector<std::string> joined(std::vector<std::string> head,
+                                const std::vector<std::string>& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
 }
@@ -53,24 +53,25 @@ TEST_F(playerLines, bomberLayoutOfARedLeaderOfSeveralPlanesWithAMessage) {
   player.message = "You have been promoted!";
   const auto lines = linesFor(world.redBombers, missionSide::red, briefingLayout::bomberAndJabo,
                               {takeOffFamily::climb, wholeFeet(3000)});
-  EXPECT_EQ(lines,
-            joined({"Mission: TEST", "sentence", "\n\nHome base: Airfield_3.",
-                    "\n\nYou will be flying unescorted!",
-                    "\n\nYour plane will be a member of flight number 1, at position number 1.",
-                    "After You' ve taken off and formed up, climb to 9842 feet. Make sure the rest "
-                    "of the formation can keep up with You."},
-                   joined(pilotInformation(),
-                          {"\nAdditional information:", "You have been promoted!"})));
+  EXPECT_EQ(
+      lines,
+      joined({"Mission: TEST", "sentence", "\n\nHome base: Airfield_3.",
+              "\n\nYou will be flying unescorted!",
+              "\n\nYour plane will be a member of flight number 1, at position number 1.",
+              "After You' ve taken off and formed up, climb to 9842 feet. Make sure the rest "
+              "of the formation can keep up with You."},
+             joined(pilotInformation(), {"\nAdditional information:", "You have been promoted!"})));
 }
 
 TEST_F(playerLines, fighterLayoutOfABlueLoneLeaderInMetresWithSixDecimals) {
   addGroup(world.blueFighters, {"G1"});
   const auto lines = linesFor(world.blueFighters, missionSide::blue, briefingLayout::fighter,
                               {takeOffFamily::climb, "2500.000000"});
-  EXPECT_EQ(lines, joined({"Mission: TEST", "sentence", "\n\nHome base: Airfield_3.",
-                           "\n\nYour plane will be a member of flight number 1, at position number 1.",
-                           "After You' ve taken off climb to 2500.000000 meters."},
-                          pilotInformation()));
+  EXPECT_EQ(lines,
+            joined({"Mission: TEST", "sentence", "\n\nHome base: Airfield_3.",
+                    "\n\nYour plane will be a member of flight number 1, at position number 1.",
+                    "After You' ve taken off climb to 2500.000000 meters."},
+                   pilotInformation()));
 }
 
 TEST_F(playerLines, interceptionLayoutKeepsTheStepsLineTwo) {
@@ -79,10 +80,11 @@ TEST_F(playerLines, interceptionLayoutKeepsTheStepsLineTwo) {
   player.message = "No planes or no airfields left. ";  // a signal, never shown
   const auto lines = linesFor(world.redFighters, missionSide::red, briefingLayout::interception,
                               {takeOffFamily::intercept, ""});
-  EXPECT_EQ(lines, joined({"Mission: TEST", "sentence", "step line 2", "\n\nHome base: Airfield_3.",
-                           "\n\nYour plane will be a member of flight number 1, at position number 3.",
-                           "Take off, form up and follow the group leader."},
-                          pilotInformation()));
+  EXPECT_EQ(lines,
+            joined({"Mission: TEST", "sentence", "step line 2", "\n\nHome base: Airfield_3.",
+                    "\n\nYour plane will be a member of flight number 1, at position number 3.",
+                    "Take off, form up and follow the group leader."},
+                   pilotInformation()));
 }
 
 TEST_F(playerLines, takeOffLineByFlightPlaceFamilyAndGroupSize) {
@@ -121,7 +123,8 @@ TEST_F(playerLines, takeOffLineByFlightPlaceFamilyAndGroupSize) {
     player.flightNumber = r.flight;
     player.flightPosition = r.position;
     auto& list = r.onePlane ? world.redJabos : world.blueJabos;
-    const auto lines = linesFor(list, r.side, briefingLayout::bomberAndJabo, {r.family, r.altitude});
+    const auto lines =
+        linesFor(list, r.side, briefingLayout::bomberAndJabo, {r.family, r.altitude});
     ASSERT_EQ(lines.size(), 11u) << r.expected;
     EXPECT_EQ(lines[5], r.expected);
     EXPECT_EQ(lines[4], "\n\nYour plane will be a member of flight number " +
