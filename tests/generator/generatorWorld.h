@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "generator/flightGeometry.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
 #include "platform/numberText.h"
 #include "platform/randomGenerator.h"
-#include "generator/flightGeometry.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
@@ -28,7 +28,7 @@ struct stateFile {
 };
 
 class generatorWorld : public ::testing::Test {
- protected:
+ public:
   tempFolder folder;
   stateFile state{folder};
   scriptedConsole screen;
@@ -132,17 +132,19 @@ inline std::vector<std::string> waypointLines(const plane& p) {
   for (int k = 0; k <= p.lastWaypoint(); ++k) {
     const position& w = p.waypoints[k];
     std::string line = "  " + p.waypointKinds[k] + " " + formatDouble(w.x) + " " +
-                       formatDouble(w.y) + " " + formatDouble(w.z) + " " + formatDouble(p.speeds[k]);
+                       formatDouble(w.y) + " " + formatDouble(w.z) + " " +
+                       formatDouble(p.speeds[k]);
     if (p.waypointTargets[k] != noString) line += " " + p.waypointTargets[k];
     lines.push_back(line);
   }
   return lines;
 }
 
-// The altitude the next jitter call will give, from the project's generator.
-inline double nextJitter(double base, double spread) {
+// The altitude the next jitter call (or the one `later` calls after it) will
+// give, from the project's generator.
+inline double nextJitter(double base, double spread, int later = 0) {
   randomGenerator generator(1000);
-  generator.skip(static_cast<std::uint64_t>(jitterCallCount() - 1));
+  generator.skip(static_cast<std::uint64_t>(jitterCallCount() - 1 + later));
   const int r = generator.next();
   const int cutBase = static_cast<int>(base);
   const int cutSpread = static_cast<int>(spread);
