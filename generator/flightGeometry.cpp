@@ -22,9 +22,13 @@ double sideFlown(double minutes, double speed, double parts) {
 
 }  // namespace
 
-position triangleOrbit::point(int i) const { return points[std::clamp(i, 0, pointCount - 1)]; }
+position triangleOrbit::point(int i) const {
+  return points[std::clamp(i, 0, pointCount - 1)];
+}
 
-position squareOrbit::point(int i) const { return points[std::clamp(i, 0, pointCount - 1)]; }
+position squareOrbit::point(int i) const {
+  return points[std::clamp(i, 0, pointCount - 1)];
+}
 
 void makeTriangleOrbit(triangleOrbit& orbit, double minutes, const position& p, double speed) {
   const double s = sideFlown(minutes, speed, 3);
@@ -53,7 +57,8 @@ position pointTowards(const position& a, const position& b, double d) {
   }
   if (apart == 0) return position(a.x - std::fabs(d), a.y, a.z);
   const double k = d / (apart - d);
-  return position((a.x + k * b.x) / (1 + k), (a.y + k * b.y) / (1 + k), (a.z + k * b.z) / (1 + k));
+  return position((a.x + k * b.x) / (1 + k), (a.y + k * b.y) / (1 + k),
+                  (a.z + k * b.z) / (1 + k));
 }
 
 double jitterAltitude(double base, double spread) {

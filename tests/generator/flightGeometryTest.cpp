@@ -1,8 +1,9 @@
+#include "generator/flightGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "generator/flightGeometry.h"
 #include "mission/campaignWorld.h"
 #include "platform/randomGenerator.h"
 #include "support/scriptedConsole.h"
@@ -45,8 +46,7 @@ TEST(flightGeometry, squareCentredOnThePointAndClosed) {
   squareOrbit orbit;
   // 4 minutes at 60 km/h: a side of 1000 m.
   makeSquareOrbit(orbit, 4, position(0, 0, 300), 60);
-  const double expected[6][2] = {{500, 0},     {500, 500},  {-500, 500},
-                                 {-500, -500}, {500, -500}, {500, 0}};
+  const double expected[6][2] = {{500, 0}, {500, 500}, {-500, 500}, {-500, -500}, {500, -500}, {500, 0}};
   for (int i = 0; i < 6; ++i) expectAt(orbit.point(i), expected[i][0], expected[i][1], 300);
 }
 
@@ -70,13 +70,13 @@ TEST(flightGeometry, pointTowardsAlongBehindAndBeyond) {
     double x, y, z;
     bool tooFar;
   } rows[] = {
-      {{0, 0, 0}, {10000, 0, 1000}, 5000, 5000, 0, 500, false},   // midpoint
-      {{0, 0, 0}, {3000, 4000, 0}, 2500, 1500, 2000, 0, false},   // on a diagonal
-      {{0, 0, 0}, {5000, 0, 0}, -1000, -1000, 0, 0, false},       // behind a
-      {{0, 0, 0}, {5000, 0, 7}, 5000, 5000, 0, 7, true},          // exactly at b
-      {{0, 0, 0}, {5000, 0, 7}, 9000, 5000, 0, 7, true},          // beyond b
-      {{100, 200, 3}, {100, 200, 9}, 0, 100, 200, 9, true},       // a on b
-      {{100, 200, 3}, {100, 200, 9}, -400, -300, 200, 3, false},  // no direction
+      {{0, 0, 0}, {10000, 0, 1000}, 5000, 5000, 0, 500, false},         // midpoint
+      {{0, 0, 0}, {3000, 4000, 0}, 2500, 1500, 2000, 0, false},         // on a diagonal
+      {{0, 0, 0}, {5000, 0, 0}, -1000, -1000, 0, 0, false},             // behind a
+      {{0, 0, 0}, {5000, 0, 7}, 5000, 5000, 0, 7, true},                // exactly at b
+      {{0, 0, 0}, {5000, 0, 7}, 9000, 5000, 0, 7, true},                // beyond b
+      {{100, 200, 3}, {100, 200, 9}, 0, 100, 200, 9, true},             // a on b
+      {{100, 200, 3}, {100, 200, 9}, -400, -300, 200, 3, false},        // no direction
   };
   for (const auto& row : rows) {
     scriptedConsole screen;
