@@ -63,6 +63,10 @@ void walk(generationRun& run, ptrList<planeKind, step>& list, missionSide side,
 
 }  // namespace
 
+void generateMissions(campaignWorld& world, const pilot& player) {
+  generateMissions(world, playerRecordOf(player));
+}
+
 void generateMissions(campaignWorld& world, const playerRecord& player) {
   generationRun run(world, player);
   walk(run, world.redBombers, missionSide::red, bomberCycle());

@@ -8,7 +8,10 @@
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
 
+class pilot;
+
 // The lists are walked red bombers, blue bombers, red jabos, blue jabos, red
 // fighters, blue fighters; the fighters come last because their steps read the
 // plans made for the others. Group ordinals run 1, 2, 3 ... over all six lists.
+void generateMissions(campaignWorld& world, const pilot& player);
 void generateMissions(campaignWorld& world, const playerRecord& player);

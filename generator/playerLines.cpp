@@ -1,11 +1,9 @@
 #include "generator/playerLines.h"
 
+#include "campaign/pilot.h"
 #include "platform/numberText.h"
 
 namespace {
-
-// The squadron check's notice is a signal to the other steps, not news for the player.
-const char* const noPlanesNotice = "No planes or no airfields left. ";
 
 std::string leaderText(const takeOffOrder& order, bool onePlane, const char* unit) {
   const std::string climb = order.altitude + unit;
@@ -59,7 +57,8 @@ void writePlayerLines(generationRun& run, briefingLayout layout, const takeOffOr
   lines[line++] = "Rank: " + player.rankTitle;
   lines[line++] = "Flight hours: " + formatDouble(player.flightHours);
   lines[line++] = "Aerial victories: " + formatInt(player.victories);
-  if (player.message != noString && player.message != noPlanesNotice) {
+  // The squadron check's notice is a signal to the other steps, not news for the player.
+  if (player.message != noString && player.message != noPlanesLeftNotice) {
     lines[line++] = "\nAdditional information:";
     lines[line] = player.message;
   }

@@ -6,6 +6,8 @@
 
 #include "world/noString.h"
 
+class pilot;
+
 struct playerRecord {
   std::string squadron = noString;  // the name of the player's air group
   std::string homeAirfield = noString;
@@ -17,3 +19,5 @@ struct playerRecord {
   int victories = 0;
   std::string message = noString;  // the pending message; "NoString" when none
 };
+
+playerRecord playerRecordOf(const pilot& player);

@@ -1,6 +1,9 @@
+#include "generator/playerLines.h"
+
 #include <gtest/gtest.h>
 
-#include "generator/playerLines.h"
+#include "campaign/pilot.h"
+#include "generator/missionGeneration.h"
 #include "generatorWorld.h"
 
 namespace {
@@ -137,4 +140,28 @@ TEST(altitudeTexts, feetAreCutMetresTimesTheFactorAndMetresAreCut) {
   EXPECT_EQ(wholeFeet(3000), "9842");
   EXPECT_EQ(wholeFeet(300), "984");
   EXPECT_EQ(wholeMetres(3599.9), "3599");
+}
+
+TEST_F(playerLines, theGenerationTakesThePlayerFromThePilotsFiles) {
+  folder.write("ranks", "Wing_Commander\nSquadron_Leader\nFlight_Lieutenant\nFlying_Officer\n"
+                        "Pilot_Officer\nNoString\nNoString\nNoString\nNoString\nNoString\n");
+  folder.write("pilotLogBook",
+               "Jones\n3.250000\n2\n1\nG1\n4\ngb\nred\nYou were moved.\nAirfield_7\n@@!&@");
+  pilot jones;
+  jones.read("VORNMission.state");
+  addGroup(world.redBombers, {"G1"});
+  addObject(world.blueRadars, "Static1", "Radar_1", {130000, 100000, 0});
+
+  generateMissions(world, jones);
+
+  // He was placed in no flight: he follows the flight leader.
+  const auto lines = shownLines(*world.redBombers.get(0));
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            std::vector<std::string>(
+                {"\n\nHome base: Airfield_7.", "\n\nYou will be flying unescorted!",
+                 "\n\nYour plane will be a member of flight number 0, at position number 0.",
+                 "Take off, form up and follow the flight leader.", "\n\nPilot information:",
+                 "Name: Jones", "Rank: Pilot_Officer", "Flight hours: 3.250000",
+                 "Aerial victories: 2", "\nAdditional information:", "You were moved."}));
 }
