@@ -1,6 +1,6 @@
-#include "generator/briefingText.h"
-
 #include <gtest/gtest.h>
+
+#include "generator/briefingText.h"
 
 TEST(briefingText, piecesAreFilledInWithoutBeingReadAsKeys) {
   sentencePieces pieces;
