@@ -232,6 +232,18 @@ TEST_F(bomberColumns, unitZeroOutOfReachWithTheLowestCountBlocksTheStep) {
   EXPECT_EQ(world.blueTrains.get(1)->timesTargeted, 1);
 }
 
+TEST_F(bomberColumns, aColumnExactlyAtNineTenthsOfTheRadiusIsOutOfReach) {
+  addGroup(world.redBombers, {"G1"});
+  addColumn(world.blueShips, "AtTheLimit", {280000, 100000, 0}, {290000, 100000, 0});
+  addGroup(world.blueBombers, {"B1"});
+  addColumn(world.redShips, "JustInside", {279999, 100000, 0}, {290000, 100000, 0});
+
+  generateMissions(world, player);
+
+  EXPECT_EQ(world.redBombers.get(0)->briefingLines[0], "Mission: FREE FLIGHT");
+  EXPECT_EQ(world.blueBombers.get(0)->briefingLines[0], "Mission: ANTI SHIP");
+}
+
 TEST_F(bomberColumns, theCounterOrdersTheChoiceButExcludesNothing) {
   addGroups(world.redBombers, {"G1", "G2"});
   addColumn(world.blueTanks, "BT", {150000, 100000, 0}, {150000, 70000, 0}, 2);
