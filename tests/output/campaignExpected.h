@@ -179,7 +179,8 @@ inline const char* const expectedMission =
   trigger1 TTime 30
 )expected";
 
-inline const char* const expectedBriefing =
+// The briefing around its progress report, which the report's own tests cover.
+inline const char* const expectedBriefingHead =
     R"expected([Info]
 <Name>
 Info
@@ -190,30 +191,10 @@ Vornhold mission No. 1
 <Slide>
 
 <Caption>
-Campaign time:	Thu Sep 10 10:00:00 1940
+)expected";
 
-Campaign has lasted:	3 days.
-
-Balance 
-of power:			Red:		Blue:
-Armor:				2		0
-Artillery:				1		0
-Radars:				0		0
-Vehicles:				0		0
-Ships:				0		1
-Airfields:				1		0
-Ports:				0		1
-Factories:			2		0
-
-
-Red factories condition:
-Factory 0					75%
-Subcontractor 0				100%
-
-
-Blue factories condition:
-
-[2]
+inline const char* const expectedBriefingSections =
+    R"expected([2]
 <Name>
 Mission: STRIKE
 <Description>

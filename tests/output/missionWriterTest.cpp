@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/modeFlag.h"
+#include "campaign/progressReport.h"
 #include "campaign/routeWindows.h"
 #include "campaignExpected.h"
 #include "campaignRun.h"
@@ -100,9 +101,10 @@ TEST(missionWriter, aCampaignGivesItsStateMissionAndBriefingByteForByte) {
     modeFlag mode;
     writeMission(world, text, mode);
     writeBriefing(world, 1);
+    EXPECT_EQ(folder.read("VORNMission.briefing"),
+              windowsLines(expectedBriefingHead + progressReport(world) + "\n" + expectedBriefingSections));
   }
   EXPECT_EQ(folder.read("VORNMission.mis"), windowsLines(std::string(expectedMission)));
-  EXPECT_EQ(folder.read("VORNMission.briefing"), windowsLines(std::string(expectedBriefing)));
   EXPECT_EQ(folder.read("VORNMission.state"), windowsLines(std::string(expectedState)));
   EXPECT_EQ(folder.read("ranks") + folder.read("pilotLogBook"), pilotFiles);
 }
