@@ -63,14 +63,15 @@ TEST(restoreChiefs, rebuildsColumnsFromStockAndPutsThemBackAfterTheirNeighbours)
   tempFolder folder;
   // 0_Chief is the backup's first column; 3_Chief's neighbour 2_Chief stays
   // lost (no stock of its model at a standing factory of its side), so it
-  // follows 1_Chief; the ship is never rebuilt.
+  // follows 1_Chief; ships and trains are never rebuilt.
   writeCampaign(folder, backupState, joined({missionHead, {column1}, roadOf("1_Chief", "110"), missionTail}), 8);
   writeColumns({{"0_Chief", "Tank_A", "tank", 0},
                 {"1_Chief", "Tank_A", "tank", 5},
                 {"2_Chief", "Tank_C", "tank", 0},
                 {"3_Chief", "Tank_B", "tank", 0},
-                {"4_Chief", "Boat_C", "ship", 0}});
-  writeFactories({{"red", {{"Tank_A", 12}, {"Tank_B", 5}, {"Boat_C", 9}}},
+                {"4_Chief", "Boat_C", "ship", 0},
+                {"5_Chief", "Loco_D", "train", 0}});
+  writeFactories({{"red", {{"Tank_A", 12}, {"Tank_B", 5}, {"Boat_C", 9}, {"Loco_D", 9}}},
                   {"blue", {{"Tank_A", 50}, {"Tank_C", 50}}},
                   {"red", {{"Tank_B", 3}}}},
                  {{"red", {{"Tank_A", 50}, {"Tank_C", 50}}}});
@@ -78,8 +79,8 @@ TEST(restoreChiefs, rebuildsColumnsFromStockAndPutsThemBackAfterTheirNeighbours)
   runRestoreChiefs();
 
   // Every standing factory of the side sets the units anew: 5, then 3.
-  EXPECT_EQ(columnUnits(), (std::vector<int>{8, 5, 0, 3, 0}));
-  EXPECT_EQ(factoryStocks(), (std::vector<std::vector<int>>{{4, 0, 9}, {50, 50}, {0}, {50, 50}}));
+  EXPECT_EQ(columnUnits(), (std::vector<int>{8, 5, 0, 3, 0, 0}));
+  EXPECT_EQ(factoryStocks(), (std::vector<std::vector<int>>{{4, 0, 9, 9}, {50, 50}, {0}, {50, 50}}));
   EXPECT_EQ(folder.read("VORNMission.state"),
             windowsLines(joined({missionHead, {column0, column1, column3}, roadOf("0_Chief", "100"),
                                  roadOf("1_Chief", "110"), roadOf("3_Chief", "130"), missionTail})));
