@@ -187,6 +187,7 @@ TEST(restoreAirGroups, aGroupGoesBackOnlyWhereTheStateAndTheBackupShowItsPlace) 
       joined({missionHead, airGroupList({"W_RAF_1.01", "W_RAF_2.01", "W_RAF_3.01"}), sections("W_RAF_1.01", "Spit"),
               sections("W_RAF_2.01", "Spit"), sections("W_RAF_3.01", "Hurri"), missionTail});
   const lines noList = joined({missionHead, missionTail});
+  const lines emptyList = joined({missionHead, airGroupList({}), missionTail});
   const struct {
     const char* label;
     bool withBackup;
@@ -198,6 +199,13 @@ TEST(restoreAirGroups, aGroupGoesBackOnlyWhereTheStateAndTheBackupShowItsPlace) 
       {"no backup: refilled, but not listed, so lost again", false, {}, twoGroups, twoGroups, {false, false, true}},
       {"a state without a list takes nothing, and every group is lost", true, threeGroups, noList, noList,
        {true, true, true}},
+      {"a backup without a player line: the walk ends at its first entry", true,
+       joined({airGroupList({"W_RAF_1.01", "W_RAF_2.01", "W_RAF_3.01"}), sections("W_RAF_1.01", "Spit"),
+               sections("W_RAF_2.01", "Spit"), sections("W_RAF_3.01", "Hurri"), missionTail}),
+       emptyList,
+       joined({missionHead, airGroupList({"W_RAF_3.01"}), restoredSections("W_RAF_3.01", "Hurri", "4000.000000"),
+               missionTail}),
+       {true, true, false}},
       {"a backup without the group's section", true,
        joined({missionHead, airGroupList({"W_RAF_1.01", "W_RAF_3.01", "W_RAF_2.01"}), sections("W_RAF_1.01", "Spit"),
                sections("W_RAF_2.01", "Spit"), missionTail}),
