@@ -39,11 +39,12 @@ class missionText {
   void index();
   void record(int line, const std::string& tag, bool starts, bool single);
   void recordBlock(int first, int last, const std::string& tag);
+  // The block of the section whose header stands at line `header` (nothing for -1).
+  void recordSection(int header, const std::string& tag);
   // The first line in [from, to] that contains the word; -1 when there is none.
   int findLine(int from, int to, const char* word) const;
   void indexAirGroups(int listHeader);
   void indexColumns(int chiefsHeader);
   void indexStationary(int stationaryHeader);
   int lastLine() const { return lines.count() - 1; }
-  int lastRecordedLine() const { return entryLine.count() == 0 ? 0 : entryLine.copyAt(entryLine.count() - 1); }
 };

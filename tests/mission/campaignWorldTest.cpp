@@ -226,3 +226,39 @@ TEST(campaignWorld, planesComeFromTheLivingSlotsOfUsedFlightsWithTheGroupWideFal
     EXPECT_EQ(world.redFighters.at(i).serial, rows[i].serial) << i;
   }
 }
+
+TEST(campaignWorld, objectsBetweenTheColumnsAndTheirRoadsLoadAsInTheUsualOrder) {
+  std::string usualFiles;
+  std::string usualPrinted;
+  std::string usualReport;
+  {
+    tempFolder folder;
+    folder.write("world.mis", worldTemplateLines());
+    scriptedConsole script(worldTemplateAnswers());
+    std::ostringstream report;
+    reportWorld("world.mis", report);
+    usualReport = report.str();
+    usualFiles = storeSnapshot(folder);
+    usualPrinted = script.printed();
+  }
+  // The stationary section moved between "[Chiefs]" and the roads, and a blank
+  // line among the columns.
+  std::string moved = worldTemplateLines();
+  const std::size_t from = moved.find("[Stationary]\n");
+  const std::size_t to = moved.find("[Buildings]\n");
+  const std::string stationary = moved.substr(from, to - from);
+  moved.erase(from, to - from);
+  moved.insert(moved.find("[0_Chief_Road]\n"), "\n" + stationary);
+
+  tempFolder folder;
+  folder.write("world.mis", windowsLines(moved));
+  scriptedConsole script(worldTemplateAnswers());
+  std::ostringstream report;
+  reportWorld("world.mis", report);
+  EXPECT_EQ(script.printed(), usualPrinted);
+  EXPECT_EQ(storeSnapshot(folder), usualFiles);
+  // The same world and index entries; the text has one line more, the blank one.
+  std::string expectedReport = usualReport;
+  expectedReport.replace(expectedReport.find("lines 78\n"), 9, "lines 79\n");
+  EXPECT_EQ(report.str(), expectedReport);
+}
