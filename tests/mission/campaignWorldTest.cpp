@@ -262,3 +262,43 @@ TEST(campaignWorld, objectsBetweenTheColumnsAndTheirRoadsLoadAsInTheUsualOrder) 
   expectedReport.replace(expectedReport.find("lines 78\n"), 9, "lines 79\n");
   EXPECT_EQ(report.str(), expectedReport);
 }
+
+TEST(campaignWorld, theIndexAsksAgainForEverySiteBuildingWhileTheStoresHaveNoFiles) {
+  tempFolder folder;
+  folder.write("world.mis", worldTemplateLines());
+  // What building the air groups from the template asks, once.
+  std::string oneRound;
+  {
+    scriptedConsole script(worldTemplateAnswers());
+    airGroupStore groups;
+    groups.read("world.mis");
+    oneRound = script.printed();
+  }
+  ASSERT_NE(oneRound, "");
+  // Without the ".dat" files every marker line of a site builds the stores anew
+  // from the template, and with them the air groups, whose questions come again.
+  const int markerLines = 16;
+  std::string answers;
+  std::string expected;
+  for (int i = 0; i < markerLines; ++i) {
+    answers += worldTemplateAnswers();
+    expected += oneRound;
+  }
+  {
+    scriptedConsole script(answers);
+    const missionText text("world.mis");
+    EXPECT_EQ(script.printed(), expected);
+    EXPECT_EQ(text.entryTag.count(), 40);
+  }
+  for (const char* name : storeFiles) EXPECT_FALSE(folder.exists(name)) << name;
+
+  // Once the load has written the files, the same index asks nothing.
+  {
+    scriptedConsole script(worldTemplateAnswers());
+    const campaignWorld world("world.mis");
+  }
+  scriptedConsole silent;
+  const missionText text("world.mis");
+  EXPECT_EQ(silent.printed(), "");
+  EXPECT_EQ(text.entryTag.count(), 40);
+}
