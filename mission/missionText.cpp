@@ -19,10 +19,7 @@ std::string nameOfLine(const std::string& line) {
 missionText::missionText(const std::string& path) : path(path) { index(); }
 
 void missionText::record(int line, const std::string& tag, bool starts, bool single) {
-  entryLine.addCopy(line);
-  entryTag.addCopy(tag);
-  entryStarts.addCopy(starts);
-  entrySingle.addCopy(single);
+  pending.push_back({line, tag, starts, single});
 }
 
 void missionText::recordBlock(int first, int last, const std::string& tag) {
@@ -59,6 +56,20 @@ void missionText::index() {
     if (lineContains(line, "[Chiefs]")) indexColumns(i);
     if (lineContains(line, "[Stationary]")) indexStationary(i);
   }
+  // Into the lists in one go, each with the room it would have grown to.
+  const int entries = static_cast<int>(pending.size());
+  entryLine.reserveMore(entries);
+  entryTag.reserveMore(entries);
+  entryStarts.reserveMore(entries);
+  entrySingle.reserveMore(entries);
+  for (const pendingEntry& entry : pending) {
+    entryLine.addCopy(entry.line);
+    entryTag.addCopy(entry.tag);
+    entryStarts.addCopy(entry.starts);
+    entrySingle.addCopy(entry.single);
+  }
+  pending.clear();
+  pending.shrink_to_fit();
 }
 
 void missionText::indexAirGroups(int listHeader) {
@@ -71,10 +82,11 @@ void missionText::indexAirGroups(int listHeader) {
     record(m, name, true, true);
   }
   // Each group's own section and its waypoint section, found by their header lines.
+  const sectionHeaders headers(lines, list.last + 1);
   for (int g = 0; g < groups.count(); ++g) {
     const std::string& name = groups.at(g);
-    recordSection(findSectionHeader(lines, sectionHeader(name), list.last + 1), name);
-    recordSection(findSectionHeader(lines, sectionHeader(name, "_Way"), list.last + 1), name);
+    recordSection(headers.find(sectionHeader(name)), name);
+    recordSection(headers.find(sectionHeader(name, "_Way")), name);
   }
 }
 
@@ -98,9 +110,10 @@ void missionText::indexColumns(int chiefsHeader) {
     columns.addCopy(name);
     record(m, name, true, true);
   }
+  const sectionHeaders headers(lines, end);
   for (int c = 0; c < columns.count(); ++c) {
     const std::string& name = columns.at(c);
-    recordSection(findSectionHeader(lines, sectionHeader(name, "_Road"), end), name);
+    recordSection(headers.find(sectionHeader(name, "_Road")), name);
   }
 }
 

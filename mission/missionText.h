@@ -7,6 +7,7 @@
 // once, at construction; the file is never read again. A file that cannot be
 // opened gives no lines and no entries.
 #include <string>
+#include <vector>
 
 #include "world/ptrList.h"
 
@@ -36,6 +37,14 @@ class missionText {
   bool isSiteBuilding(const std::string& objectName) const;
 
  private:
+  struct pendingEntry {
+    int line;
+    std::string tag;
+    bool starts;
+    bool single;
+  };
+  std::vector<pendingEntry> pending;  // the entries found while indexing
+
   void index();
   void record(int line, const std::string& tag, bool starts, bool single);
   void recordBlock(int first, int last, const std::string& tag);

@@ -25,8 +25,8 @@ std::string orNoString(const std::string& text) { return text.empty() ? noString
 // A list of air groups that ends before its first entry.
 bool hasEmptyGroupList(missionLines& lines) {
   for (int i = 0; i + 1 < lines.count(); ++i) {
-    if (!lineContains(lines.copyAt(i), "AirGroups")) continue;
-    const std::string next = lines.copyAt(i + 1);
+    if (!lineContains(lines.at(i), "AirGroups")) continue;
+    const std::string& next = lines.at(i + 1);
     if (lineContains(next, "Chief") || lineContains(next, "Stationary") || lineContains(next, "Building")) return true;
   }
   return false;
@@ -42,11 +42,11 @@ struct groupSection {
   int lastWaypoint = -1;
 };
 
-groupSection findSection(missionLines& lines, int from, const std::string& name) {
+groupSection findSection(missionLines& lines, const sectionHeaders& headers, const std::string& name) {
   groupSection section;
-  section.header = findSectionHeader(lines, sectionHeader(name), from);
+  section.header = headers.find(sectionHeader(name));
   if (section.header >= 0) section.end = nextSectionHeader(lines, section.header + 1) - 1;
-  const int waypoints = findSectionHeader(lines, sectionHeader(name, "_Way"), from);
+  const int waypoints = headers.find(sectionHeader(name, "_Way"));
   if (waypoints >= 0) {
     section.firstWaypoint = waypoints + 1;
     section.lastWaypoint = nextSectionHeader(lines, waypoints + 1) - 1;
@@ -57,7 +57,7 @@ groupSection findSection(missionLines& lines, int from, const std::string& name)
 std::string modelOf(missionLines& lines, const groupSection& section) {
   if (section.header < 0) return noString;
   for (int i = section.header; i <= section.header + 6 && i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
+    const std::string& line = lines.at(i);
     if (!lineContains(line, "Aircraft")) continue;
     const std::size_t dot = line.find('.');
     return dot == std::string::npos ? noString : orNoString(trimmed(line.substr(dot + 1)));
@@ -83,8 +83,8 @@ int aircraftCount(missionLines& lines, const groupSection& section) {
   int sum = 0;
   bool inFlights = false;
   for (int i = section.header + 1; i <= section.end; ++i) {
-    if (lineContains(lines.copyAt(i), "Flight")) {
-      sum += aircraftOnFlightLine(lines.copyAt(i));
+    if (lineContains(lines.at(i), "Flight")) {
+      sum += aircraftOnFlightLine(lines.at(i));
       inFlights = true;
     } else if (inFlights) {
       break;
@@ -186,11 +186,11 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
     const std::string name = groupNameOfListLine(lines.at(i));
     if (!name.empty()) names.addCopy(name);
   }
-  const int afterList = list.last + 1;
+  const sectionHeaders headers(lines, list.last + 1);
 
   for (int g = firstGroup; g < names.count(); ++g) {
     const std::string name = names.copyAt(g);
-    const groupSection section = findSection(lines, afterList, name);
+    const groupSection section = findSection(lines, headers, name);
 
     const std::string model = modelOf(lines, section);
     models.addCopy(model);
@@ -224,10 +224,10 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
     std::string weaponsLine = noString;
     if (section.header >= 0) {
       for (int i = section.header; i <= section.end; ++i) {
-        if (lineContains(lines.copyAt(i), "Flight")) ++roster->flightCount;
+        if (lineContains(lines.at(i), "Flight")) ++roster->flightCount;
       }
       for (int i = section.header; i <= section.end; ++i) {
-        const std::string line = lines.copyAt(i);
+        const std::string& line = lines.at(i);
         if (lineContains(line, "Flight")) readFlightLine(line, *roster);
         if (lineContains(line, "Skill")) readAttribute(line, "ll", 3, roster->skill);
         if (lineContains(line, "Aging")) readAttribute(line, "ng", 3, roster->aging);

@@ -5,6 +5,7 @@
 // next header. Named sections are found by their whole header line, never by a
 // part of it, so that "2_Chief" does not take the road of "12_Chief".
 #include <string>
+#include <unordered_map>
 
 #include "world/ptrList.h"
 
@@ -32,6 +33,27 @@ int findSectionHeader(const ptrList<std::string, step>& lines, const std::string
   }
   return -1;
 }
+
+// The line of every section header at or after line `from` (the first, when a
+// header stands twice), found in one pass, so that finding each of many sections
+// does not walk the file again.
+class sectionHeaders {
+ public:
+  template <int step>
+  sectionHeaders(const ptrList<std::string, step>& lines, int from) {
+    for (int i = from < 0 ? 0 : from; i < lines.count(); ++i) {
+      if (isSectionHeader(lines.at(i))) firstLines.emplace(lines.at(i), i);
+    }
+  }
+  // The line of the header; -1 when it does not stand there.
+  int find(const std::string& header) const {
+    const auto found = firstLines.find(header);
+    return found == firstLines.end() ? -1 : found->second;
+  }
+
+ private:
+  std::unordered_map<std::string, int> firstLines;
+};
 
 // The group named by a line of the air-group list: the line from its third
 // character on, without surrounding white space; empty when it names none.

@@ -10,7 +10,7 @@
 namespace {
 int firstLineWith(const missionLineList& lines, const char* word) {
   for (int i = 0; i < lines.count(); ++i) {
-    if (lineContains(lines.copyAt(i), word)) return i;
+    if (lineContains(lines.at(i), word)) return i;
   }
   return -1;
 }
