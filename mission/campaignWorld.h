@@ -50,6 +50,15 @@ class campaignWorld {
   ptrList<artillery, 3> blueArtillery;
   ptrList<radar, 3> blueRadars;
 
+  // The air groups of a plane list: runs of consecutive planes with one group
+  // name, counted as the mission generator walks the lists.
+  int countRedFighterGroups() const;
+  int countBlueFighterGroups() const;
+  int countRedBomberGroups() const;
+  int countBlueBomberGroups() const;
+  int countRedJaboGroups() const;
+  int countBlueJaboGroups() const;
+
  private:
   // The stages run in this order: building the production sites from a mission
   // reads "chiefs.dat" and building the airfields reads "planes.dat", which the

@@ -1,0 +1,3 @@
+#include "campaign/campaignEndMessage.h"
+
+std::string campaignEndMessage = "NoString";

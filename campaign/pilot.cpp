@@ -1,0 +1,138 @@
+#include "campaign/pilot.h"
+
+#include "platform/console.h"
+#include "platform/damagedFileReport.h"
+#include "platform/numberText.h"
+#include "platform/textFile.h"
+#include "world/airGroupStore.h"
+#include "world/facilityStore.h"
+#include "world/noString.h"
+#include "world/textLines.h"
+
+const char* const noPlanesLeftNotice = "No planes or no airfields left. ";
+
+namespace {
+
+const char* const ranksFile = "ranks";
+const char* const logBookFile = "pilotLogBook";
+const char* const logBookMarker = "@@!&@";
+constexpr int logBookLines = 11;
+
+// A decimal floating-point number and nothing else, surrounding white space aside.
+bool isDecimalNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == exponentStart) return false;
+  }
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
+  return i == text.size();
+}
+
+}  // namespace
+
+pilot::pilot()
+    : name_(noString),
+      squadron_(noString),
+      ranks_(noStrings<rankCount>()),
+      nation_(noString),
+      side_(noString),
+      message_(noString),
+      homeAirfield_(noString) {}
+
+void pilot::read(const std::string& missionFile) {
+  readRanks();
+  readLogBook(missionFile);
+}
+
+void pilot::readRanks() {
+  int slot = 0;
+  const bool opened = forEachTextLine(ranksFile, [this, &slot](std::string& line) {
+    if (slot < rankCount) ranks_[slot++] = line;
+  });
+  if (!opened) chooseNation();
+}
+
+void pilot::readLogBook(const std::string& missionFile) {
+  textList<10> lines;
+  if (!readTextLines(logBookFile, lines)) {
+    setUpNewPilot(missionFile);
+    return;
+  }
+  // A log book that cannot hold its fields would lose the career to zeros.
+  bool wellFormed = lines.count() >= logBookLines && lines.copyAt(logBookLines - 1) == logBookMarker;
+  wellFormed = wellFormed && isDecimalNumber(lines.copyAt(1)) && isWholeNumber(lines.copyAt(2)) &&
+               isWholeNumber(lines.copyAt(3)) && isWholeNumber(lines.copyAt(5));
+  if (!wellFormed) reportDamagedFile("pilotLogBook file corrupt!");
+
+  name_ = lines.copyAt(0);
+  flightHours_ = parseDouble(lines.copyAt(1));
+  victories_ = parseInt(lines.copyAt(2));
+  alive_ = parseInt(lines.copyAt(3)) != 0;
+  squadron_ = lines.copyAt(4);
+  rankIndex_ = parseInt(lines.copyAt(5));
+  nation_ = lines.copyAt(6);
+  side_ = lines.copyAt(7);
+  message_ = lines.copyAt(8);
+  homeAirfield_ = lines.copyAt(9);
+}
+
+void pilot::setUpNewPilot(const std::string& missionFile) {
+  askName();
+  squadron_ = findSquadron(missionFile);
+  airGroupStore groups;
+  groups.read(missionFile);
+  facilityStore facilities;
+  facilities.read(missionFile);
+  setHomeAirfield(squadron_, groups, facilities);
+  write();
+}
+
+void pilot::write() const {
+  std::string ranksText;
+  for (const std::string& title : ranks_) ranksText += title + '\n';
+  writeWholeFile(ranksFile, ranksText);
+
+  const std::string logBook = name_ + '\n' + formatDouble(flightHours_) + '\n' + formatInt(victories_) +
+                              '\n' + (alive_ ? "1" : "0") + '\n' + squadron_ + '\n' + formatInt(rankIndex_) +
+                              '\n' + nation_ + '\n' + side_ + '\n' + message_ + '\n' + homeAirfield_ + '\n' +
+                              logBookMarker;
+  writeWholeFile(logBookFile, logBook);
+}
+
+void pilot::askName() {
+  console& dialogue = console::active();
+  dialogue.print("\nPlease type the name of the pilot:\n");
+  name_ = dialogue.readWord();
+}
+
+int pilot::lowestRankIndex() const {
+  for (int i = 0; i < rankCount; ++i) {
+    if (ranks_[i] == noString) return i - 1;
+  }
+  return rankCount - 1;
+}
+
+const std::string& pilot::titleAt(int index) const {
+  if (index < 0) return ranks_[0];
+  if (index >= rankCount) return ranks_[rankCount - 1];
+  return ranks_[index];
+}
+
+std::string pilot::rankTitle() const { return titleAt(rankIndex_); }
+
+void pilot::takeSquadronFrom(const std::string& missionFile) { squadron_ = findSquadron(missionFile); }
+
+void pilot::clearMessage() { message_ = noString; }

@@ -1,0 +1,122 @@
+#include "setup/campaignFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/console.h"
+#include "platform/textFile.h"
+
+namespace fs = std::filesystem;
+
+const char* const backupFolderName = "DataBackup";
+
+namespace {
+
+const char* const stateFileName = "VORNMission.state";
+
+void removeFile(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+}
+
+// A byte-for-byte copy that replaces an older one. The older copy is removed
+// first: overwriting in place is not dependable with every runtime's library.
+void copyOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (!fs::is_regular_file(from, error)) return;
+  removeFile(to);
+  fs::copy_file(from, to, error);
+}
+
+// The same path with '\' and '|' read as folder separators.
+fs::path folderFromTypedPath(const std::string& typed) {
+  std::string generic = typed;
+  for (char& c : generic) {
+    if (c == '\\' || c == '|') c = '/';
+  }
+  return fs::path(generic);
+}
+
+// A restored file is written line by line, as its owner would write it: the
+// state in the simulator's line ends, every other file with '\n'. False when
+// the backup's file does not open.
+bool readForRestoring(const fs::path& from, const std::string& name, std::string& content) {
+  const char* const lineEnd = name == stateFileName ? "\r\n" : "\n";
+  return forEachTextLine(from.string(), [&](std::string& line) {
+    content += line;
+    content += lineEnd;
+  });
+}
+
+}  // namespace
+
+void removeBackupFolder() {
+  std::error_code error;
+  for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored)) removeFile(entry->path());
+  }
+  std::error_code ignored;
+  if (fs::is_empty(backupFolderName, ignored) && !ignored) fs::remove(backupFolderName, ignored);
+}
+
+void removeCampaignFiles() {
+  for (const char* name :
+       {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "MissionCount", "mode",
+        "planes.dat", "VORNMission.briefing", "VORNMission.mis", stateFileName, "static.dat",
+        "subcontractors.dat", "kill.log", "cBlitz"}) {
+    removeFile(name);
+  }
+}
+
+void backUpCampaignFiles() {
+  console& dialogue = console::active();
+  dialogue.print("\n\nYour campaign files have just been created.\n");
+  dialogue.print("Now is the moment to edit Your .dat files and\n");
+  dialogue.print("replace generic place names, factory names etc.\n");
+  dialogue.print("by proper names. If You wish to do so, please open\n");
+  dialogue.print("up the .dat files in a text editor and complete the task.\n");
+  dialogue.print("When You' re done, come back to this window and continue.\n\n");
+  dialogue.print("Press 'c' and then ENTER to continue.\n\n\n");
+  dialogue.readUntilC();
+
+  std::error_code ignored;
+  fs::create_directory(backupFolderName, ignored);
+  for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode",
+                           "planes.dat", stateFileName, "static.dat", "subcontractors.dat",
+                           "cBlitz"}) {
+    copyOver(name, fs::path(backupFolderName) / name);
+  }
+  dialogue.print("\nJust backed up the files...\n\n");
+}
+
+bool restoreFromBackupFolder(const std::string& folder) {
+  const fs::path backup = folderFromTypedPath(folder);
+  std::string state;
+  if (!readForRestoring(backup / stateFileName, stateFileName, state)) {
+    console& dialogue = console::active();
+    dialogue.print("\n\nThe folder specified:\n");
+    dialogue.print(folder);
+    dialogue.print("\n");
+    dialogue.print("doesn' t contain a campaign backup!\n\n");
+    return false;
+  }
+  writeWholeFile(stateFileName, state);
+  // The clock and the mode are written even when the backup lacks them (then
+  // empty); the other files only when the backup has them.
+  const struct {
+    const char* name;
+    bool always;
+  } files[] = {{"campaignTime", true},       {"chiefs.dat", false}, {"facilities.dat", false},
+               {"factories.dat", false},     {"mode", true},        {"planes.dat", false},
+               {"static.dat", false},        {"subcontractors.dat", false},
+               {"cBlitz", false}};
+  for (const auto& file : files) {
+    std::string content;
+    if (readForRestoring(backup / file.name, file.name, content) || file.always) {
+      writeWholeFile(file.name, content);
+    }
+  }
+  return true;
+}

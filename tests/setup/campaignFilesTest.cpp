@@ -1,0 +1,140 @@
+#include "setup/campaignFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scriptedConsole.h"
+#include "support/tempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const campaignNames[] = {
+    "campaignTime", "chiefs.dat", "facilities.dat", "factories.dat",      "MissionCount",
+    "mode",         "planes.dat", "VORNMission.briefing", "VORNMission.mis", "VORNMission.state",
+    "static.dat",   "subcontractors.dat", "kill.log", "cBlitz"};
+
+const char* const backedUpNames[] = {"campaignTime", "chiefs.dat", "facilities.dat",
+                                     "factories.dat", "mode",      "planes.dat",
+                                     "VORNMission.state", "static.dat", "subcontractors.dat",
+                                     "cBlitz"};
+
+void writeCampaign(const tempFolder& folder) {
+  for (const char* name : campaignNames) folder.write(name, std::string(name) + " content\n");
+  folder.write("ranks", "Sgt\n");
+  folder.write("pilotLogBook", "book");
+  folder.write("template.mis", "[PARTS]\n");
+}
+
+const char* const editPauseText =
+    "\n\nYour campaign files have just been created.\n"
+    "Now is the moment to edit Your .dat files and\n"
+    "replace generic place names, factory names etc.\n"
+    "by proper names. If You wish to do so, please open\n"
+    "up the .dat files in a text editor and complete the task.\n"
+    "When You' re done, come back to this window and continue.\n\n"
+    "Press 'c' and then ENTER to continue.\n\n\n"
+    "\nJust backed up the files...\n\n";
+
+}  // namespace
+
+TEST(campaignFiles, removalDeletesTheCampaignAndKeepsThePilotAndOtherFiles) {
+  tempFolder folder;
+  writeCampaign(folder);
+  removeCampaignFiles();
+  for (const char* name : campaignNames) EXPECT_FALSE(folder.exists(name)) << name;
+  EXPECT_TRUE(folder.exists("ranks"));
+  EXPECT_TRUE(folder.exists("pilotLogBook"));
+  EXPECT_TRUE(folder.exists("template.mis"));
+  removeCampaignFiles();  // nothing left to delete: nothing fails
+}
+
+TEST(campaignFiles, backupFolderLosesItsFilesButNeverASubfolder) {
+  tempFolder folder;
+  fs::create_directories("DataBackup/keep");
+  folder.write("DataBackup/mode", "0");
+  folder.write("DataBackup/keep/precious", "x");
+  removeBackupFolder();
+  EXPECT_FALSE(folder.exists("DataBackup/mode"));
+  EXPECT_TRUE(folder.exists("DataBackup/keep/precious"));
+
+  fs::remove_all("DataBackup/keep");
+  folder.write("DataBackup/planes.dat", "p");
+  removeBackupFolder();
+  EXPECT_FALSE(folder.exists("DataBackup"));
+  removeBackupFolder();  // no folder: nothing happens
+}
+
+TEST(campaignFiles, backUpWaitsForTheEditThenCopiesTheCampaignOverOlderCopies) {
+  tempFolder folder;
+  writeCampaign(folder);
+  fs::remove("subcontractors.dat");
+  fs::create_directory("DataBackup");
+  folder.write("DataBackup/mode", "old");
+  scriptedConsole screen("x\n c\n");
+  backUpCampaignFiles();
+  EXPECT_EQ(screen.printed(), editPauseText);
+  for (const char* name : backedUpNames) {
+    const std::string copy = std::string("DataBackup/") + name;
+    if (std::string(name) == "subcontractors.dat") {
+      EXPECT_FALSE(folder.exists(copy));
+    } else {
+      EXPECT_EQ(folder.read(copy), folder.read(name)) << name;
+    }
+  }
+  for (const char* name : {"MissionCount", "kill.log", "VORNMission.mis", "VORNMission.briefing",
+                           "ranks", "pilotLogBook"}) {
+    EXPECT_FALSE(folder.exists(std::string("DataBackup/") + name)) << name;
+  }
+}
+
+TEST(campaignFiles, backUpWhenTheConsoleInputHasEndedStillCopies) {
+  tempFolder folder;
+  writeCampaign(folder);
+  scriptedConsole screen("");
+  backUpCampaignFiles();
+  EXPECT_EQ(folder.read("DataBackup/mode"), "mode content\n");
+}
+
+TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
+  for (const std::string typed :
+       {"saved/old campaign", "saved\\old campaign", "saved|old campaign", "saved\\old campaign\\",
+        "saved/old campaign/"}) {
+    tempFolder folder;
+    fs::create_directories("saved/old campaign");
+    folder.write("saved/old campaign/VORNMission.state", "[PARTS]\n  player x\r\n");
+    folder.write("saved/old campaign/mode", "0");
+    folder.write("saved/old campaign/cBlitz", "1");
+    folder.write("saved/old campaign/planes.dat", "a\r\nb\n");
+    folder.write("subcontractors.dat", "stays");
+    scriptedConsole screen;
+    ASSERT_TRUE(restoreFromBackupFolder(typed)) << typed;
+    EXPECT_EQ(screen.printed(), "");
+    // The state in the simulator's line ends, the others with '\n', a line end
+    // added where the owner wrote none.
+    EXPECT_EQ(folder.read("VORNMission.state"), "[PARTS]\r\n  player x\r\n");
+    EXPECT_EQ(folder.read("mode"), "0\n");
+    EXPECT_EQ(folder.read("cBlitz"), "1\n");
+    EXPECT_EQ(folder.read("planes.dat"), "a\nb\n");
+    // The clock is written even when missing (empty); a missing store is not.
+    EXPECT_TRUE(folder.exists("campaignTime"));
+    EXPECT_EQ(folder.read("campaignTime"), "");
+    EXPECT_EQ(folder.read("subcontractors.dat"), "stays");
+    EXPECT_FALSE(folder.exists("chiefs.dat"));
+  }
+}
+
+TEST(campaignFiles, restoreFromAFolderWithoutAStateWritesNothing) {
+  tempFolder folder;
+  fs::create_directories("empty");
+  folder.write("empty/mode", "0");
+  scriptedConsole screen;
+  EXPECT_FALSE(restoreFromBackupFolder("empty"));
+  EXPECT_EQ(screen.printed(),
+            "\n\nThe folder specified:\nempty\ndoesn' t contain a campaign backup!\n\n");
+  EXPECT_FALSE(folder.exists("mode"));
+  EXPECT_FALSE(folder.exists("campaignTime"));
+}
