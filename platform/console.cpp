@@ -34,6 +34,7 @@ void console::inputEnded() {
 
 char console::readChar() {
   ++activity_;
+  ++waits_;
   output_.flush();
   char answer = 0;
   if (!(input_ >> answer)) inputEnded();
@@ -42,6 +43,7 @@ char console::readChar() {
 
 std::string console::readWord() {
   ++activity_;
+  ++waits_;
   output_.flush();
   std::string answer;
   if (!(input_ >> answer)) inputEnded();
@@ -51,6 +53,7 @@ std::string console::readWord() {
 template <typename number>
 number console::readNumber() {
   ++activity_;
+  ++waits_;
   output_.flush();
   for (;;) {
     number answer{};
@@ -67,6 +70,7 @@ double console::readDouble() { return readNumber<double>(); }
 
 std::string console::readLine() {
   ++activity_;
+  ++waits_;
   output_.flush();
   std::string line;
   if (!std::getline(input_, line)) inputEnded();
@@ -87,6 +91,7 @@ void console::waitForC() {
 
 void console::readUntilC() {
   ++activity_;
+  ++waits_;
   output_.flush();
   char typed = 0;
   while (input_ >> typed) {

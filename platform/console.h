@@ -45,6 +45,9 @@ class console {
   // How often any console has printed or read so far: a step that sees the count
   // unchanged has not talked to the user.
   static unsigned long long activity() { return activity_; }
+  // How many answers any console has waited for so far: while the program waits,
+  // the user may change its files (the databases are edited at such a pause).
+  static unsigned long long waits() { return waits_; }
 
  private:
   [[noreturn]] void inputEnded();
@@ -54,6 +57,7 @@ class console {
   std::istream& input_;
   std::ostream& output_;
   static inline unsigned long long activity_ = 0;
+  static inline unsigned long long waits_ = 0;
 };
 
 // The one line printed when the console input ends while an answer is needed.

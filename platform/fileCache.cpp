@@ -46,6 +46,7 @@ std::string absolutePath(const std::string& path) {
 fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
   fileCacheDetail::fileStamp stamp;
   stamp.path = absolute;
+  stamp.consoleWaits = console::waits();
   const auto writes = ownWriteCounts().find(absolute);
   if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
   std::error_code error;
@@ -63,7 +64,8 @@ fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
 }
 
 bool sameVersion(const fileCacheDetail::fileStamp& a, const fileCacheDetail::fileStamp& b) {
-  return a.exists == b.exists && a.size == b.size && a.modified == b.modified && a.ownWrites == b.ownWrites;
+  return a.exists == b.exists && a.size == b.size && a.modified == b.modified && a.ownWrites == b.ownWrites &&
+         a.consoleWaits == b.consoleWaits;
 }
 
 // The lines of the file on disk; null when it cannot be opened.

@@ -2,8 +2,9 @@
 // What a program keeps of the files it reads. Within one run the files change
 // only through the program's own writes, so a file is read from disk once per
 // version and its lines are handed out again while it is unchanged: a write of the
-// program's own (`writeWholeFile`), or a change of the file's size or modification
-// time seen on disk, makes the next read go to the disk again.
+// program's own (`writeWholeFile`), a change of the file's size or modification
+// time seen on disk, or a wait for an answer at the console (the user may edit
+// files meanwhile) makes the next read go to the disk again.
 //
 // Values built from files (the site buildings of the stores, the battle area,
 // site summaries) are kept the same way by `builtFromFiles`: built anew only when
@@ -38,6 +39,7 @@ struct fileStamp {
   std::uintmax_t size = 0;
   long long modified = 0;
   unsigned long long ownWrites = 0;
+  unsigned long long consoleWaits = 0;
 };
 using fileStamps = std::vector<fileStamp>;
 

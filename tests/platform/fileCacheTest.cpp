@@ -51,6 +51,15 @@ TEST(fileCache, aFileChangedOnDiskBetweenTwoReadsIsReadAnew) {
   setModified("f.txt", first + std::chrono::seconds(5));
   EXPECT_EQ(contentOf("f.txt"), "eight|");
 
+  // Edited at the same size and time while the program waited at the console.
+  writeOnDisk("f.txt", "eighT\n");
+  setModified("f.txt", first + std::chrono::seconds(5));
+  {
+    scriptedConsole script("c\n");
+    console::active().readUntilC();
+  }
+  EXPECT_EQ(contentOf("f.txt"), "eighT|");
+
   // Removed, and made again.
   fs::remove("f.txt");
   EXPECT_EQ(contentOf("f.txt"), "(cannot open)");
