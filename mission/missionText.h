@@ -32,8 +32,10 @@ class missionText {
   ptrList<bool, 5> entrySingle;
 
   // Whether the name is one of the four buildings of a production site, airfield
-  // or port in the stores (each read anew, or built from this file when its
-  // ".dat" file is missing).
+  // or port in the stores as their files stand (built from this file when its
+  // ".dat" file is missing). The stores are read once per version of the files
+  // they come from; when building them asks at the console, they are built, and
+  // the questions asked, anew at every call.
   bool isSiteBuilding(const std::string& objectName) const;
 
  private:

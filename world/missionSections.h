@@ -25,15 +25,6 @@ int nextSectionHeader(const ptrList<std::string, step>& lines, int from) {
   return lines.count();
 }
 
-// The first line at or after `from` that is exactly `header`; -1 when there is none.
-template <int step>
-int findSectionHeader(const ptrList<std::string, step>& lines, const std::string& header, int from) {
-  for (int i = from < 0 ? 0 : from; i < lines.count(); ++i) {
-    if (lines.at(i) == header) return i;
-  }
-  return -1;
-}
-
 // The line of every section header at or after line `from` (the first, when a
 // header stands twice), found in one pass, so that finding each of many sections
 // does not walk the file again.
