@@ -1,9 +1,11 @@
 #include "output/airGroupSection.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "output/nameLookups.h"
 #include "output/sectionLines.h"
-#include "output/storeSnapshot.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
@@ -37,16 +39,13 @@ int firstFlightOf(const airGroupRoster& roster) {
   return 0;
 }
 
-packing packingOf(const airGroupStore& store, const std::string& group) {
+// The size of the fullest flight comes from the store's last entry of the group,
+// the first flight from its first.
+packing packingOf(const airGroupStore& store, const nameSpan& entries) {
   packing result;
-  bool firstSeen = false;
-  for (int g = 0; g < store.names.count(); ++g) {
-    if (store.names.at(g) != group) continue;
-    const airGroupRoster& roster = store.rosters.at(g);
-    result.flightSize = fullestFlight(roster);  // the last entry of the name counts
-    if (!firstSeen) result.firstFlight = firstFlightOf(roster);
-    firstSeen = true;
-  }
+  if (entries.first < 0) return result;
+  result.flightSize = fullestFlight(store.rosters.at(entries.last));
+  result.firstFlight = firstFlightOf(store.rosters.at(entries.first));
   return result;
 }
 
@@ -59,17 +58,6 @@ packing fallbackPacking(int planes) {
   return result;
 }
 
-// "player" lines from their tenth character on, less their last two characters.
-// A line too short to leave one character gives no text, so it matches no group.
-void playerTexts(const missionText& text, textList<5>& texts) {
-  for (int k = 0; k < text.entryTag.count(); ++k) {
-    if (text.entryTag.at(k) != "player") continue;
-    const std::string line = text.lines.copyAt(text.entryLine.copyAt(k));
-    if (line.size() < 12) continue;
-    texts.addCopy(line.substr(9, line.size() - 11));
-  }
-}
-
 // An aircraft in its packed flight, with the digits of its per-aircraft keys.
 struct placed {
   const plane* aircraft = nullptr;
@@ -77,10 +65,8 @@ struct placed {
 };
 
 template <typename list>
-void appendGroupLines(const list& planes, int first, const std::string& group, const packing& pack,
-                      const missionText& text, sectionLines& section) {
-  int last = planes.count() - 1;
-  while (last > first && planes.at(last).groupName != group) --last;
+void appendGroupLines(const list& planes, int first, int last, const std::string& group, const packing& pack,
+                      const std::vector<std::string>& players, sectionLines& section) {
   const plane& leader = planes.at(first);
   const int planeCount = last - first + 1;
 
@@ -118,10 +104,8 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
   }
   if (leader.lastBriefingLine() != -1) {
     section.lines.addCopy("  Briefing " + formatInt(leader.groupOrdinal));
-    textList<5> players;
-    playerTexts(text, players);
-    for (int p = 0; p < players.count(); ++p) {
-      if (!lineContains(group, players.at(p))) continue;
+    for (const std::string& player : players) {
+      if (!lineContains(group, player)) continue;
       section.lines.addCopy("  Person1_0 1 1 1 1 1 1 1 1 1 2");
       section.lines.addCopy("  Person2_0 2 1 1 1 1 1 1 1 1 3");
     }
@@ -136,26 +120,22 @@ void appendGroupLines(const list& planes, int first, const std::string& group, c
 }  // namespace
 
 void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section) {
-  storeSnapshot stores(text.fileName());
-  buildAirGroupSection(world, text, section, stores);
+  nameLookups lookups(world, text);
+  buildAirGroupSection(section, lookups);
 }
 
-void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section,
-                          storeSnapshot& stores) {
-  const airGroupStore& store = stores.airGroups();
+void buildAirGroupSection(sectionLines& section, nameLookups& lookups) {
+  const missionText& text = lookups.text;
+  const airGroupStore& store = lookups.stores().airGroups();
 
-  std::string group;
-  for (int k = 0; k < text.entryLine.count(); ++k) {
-    if (text.entryLine.at(k) == section.entryLine) group = text.entryTag.copyAt(k);
-  }
-  const packing fromStore = packingOf(store, group);
+  const int entry = lookups.lastEntryAtLine(section.entryLine);
+  const std::string group = entry >= 0 ? text.entryTag.copyAt(entry) : std::string();
+  const packing fromStore = packingOf(store, lookups.storeGroupsNamed(group));
 
-  forEachPlaneList(world, [&](const auto& planes) {
-    const int first = firstIndexNamed(planes, &plane::groupName, group);
-    if (first < 0) return;
-    int last = planes.count() - 1;
-    while (last > first && planes.at(last).groupName != group) --last;
-    const packing pack = fromStore.flightSize > 0 ? fromStore : fallbackPacking(last - first + 1);
-    appendGroupLines(planes, first, group, pack, text, section);
+  forEachPlaneList(lookups.world, [&](const auto& planes) {
+    const nameSpan aircraft = lookups.planesNamed(planes, group);
+    if (aircraft.first < 0) return;
+    const packing pack = fromStore.flightSize > 0 ? fromStore : fallbackPacking(aircraft.last - aircraft.first + 1);
+    appendGroupLines(planes, aircraft.first, aircraft.last, group, pack, lookups.playerTexts(), section);
   });
 }

@@ -9,10 +9,9 @@
 class campaignWorld;
 class missionText;
 class sectionLines;
-class storeSnapshot;
+class nameLookups;
 
 // Appends the lines of the group whose block starts at `section.entryLine`.
 void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section);
-// The same with the stores that the caller has read for the whole file.
-void buildAirGroupSection(const campaignWorld& world, const missionText& text, sectionLines& section,
-                          storeSnapshot& stores);
+// The same with the name tables and stores of the whole write.
+void buildAirGroupSection(sectionLines& section, nameLookups& lookups);

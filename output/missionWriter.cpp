@@ -1,18 +1,20 @@
 #include "output/missionWriter.h"
 
+#include <algorithm>
+
 #include "campaign/modeFlag.h"
 #include "campaign/seasonMapLine.h"
 #include "campaign/timeLine.h"
 #include "campaign/weatherLines.h"
 #include "mission/missionText.h"
 #include "output/airGroupSection.h"
+#include "output/nameLookups.h"
 #include "output/objectLine.h"
 #include "output/objectStillExists.h"
 #include "output/playerLines.h"
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
 #include "output/simulatorFile.h"
-#include "output/storeSnapshot.h"
 #include "output/waypointSection.h"
 #include "world/noString.h"
 #include "world/textLines.h"
@@ -22,7 +24,7 @@ namespace {
 class missionWalk {
  public:
   missionWalk(const campaignWorld& world, const missionText& text, const modeFlag& mode)
-      : world(world), text(text), mode(mode), stores(text.fileName()) {}
+      : text(text), mode(mode), lookups(world, text) {}
 
   void run();
 
@@ -33,6 +35,11 @@ class missionWalk {
   bool isBlockStart(int k) const { return text.entryStarts.copyAt(k) && !text.entrySingle.copyAt(k); }
   bool isBlockEnd(int k) const { return !text.entryStarts.copyAt(k) && !text.entrySingle.copyAt(k); }
 
+  // Keeps room for at least `lines` more output lines, and for far more than any
+  // one section holds. The list itself grows by a small fixed step, which would
+  // copy its whole array every few lines; widened here by doubling, it keeps the
+  // walk linear in the size of the text.
+  void makeRoom(int lines);
   // Copies lines `from` to `to`; a range that does not ascend copies nothing,
   // and only lines of the text are copied.
   void copyLines(int from, int to);
@@ -43,22 +50,30 @@ class missionWalk {
   void airGroupSection(int k);
   void write();
 
-  const campaignWorld& world;
   const missionText& text;
   const modeFlag& mode;
-  storeSnapshot stores;  // read once for the whole text
+  nameLookups lookups;  // the stores read, and each list indexed, once for the whole text
   outputLines output;
 };
+
+constexpr int roomAhead = 4096;
+
+void missionWalk::makeRoom(int lines) {
+  const int spare = output.slotCount() - output.count();
+  if (spare >= std::max(lines, roomAhead)) return;
+  output.reserveMore(std::max(lines, output.count() + roomAhead));
+}
 
 void missionWalk::copyLines(int from, int to) {
   if (from < 0) from = 0;
   if (to > text.lines.count() - 1) to = text.lines.count() - 1;
+  makeRoom(to - from + 1);
   for (int i = from; i <= to; ++i) output.addCopy(text.lines.at(i));
 }
 
 void missionWalk::objectLine(int k) {
-  if (!objectStillExists(tagOf(k), world, text, stores)) return;
-  const std::string line = buildObjectLine(tagOf(k), world, text, stores);
+  if (!objectStillExists(tagOf(k), lookups)) return;
+  const std::string line = buildObjectLine(tagOf(k), lookups);
   if (line != noString) output.addCopy(line);
 }
 
@@ -77,7 +92,7 @@ void missionWalk::singleEntry(int k) {
 
 void missionWalk::airGroupSection(int k) {
   sectionLines section(lineOf(k));
-  buildAirGroupSection(world, text, section, stores);
+  buildAirGroupSection(section, lookups);
   output.addCopy("[" + tagOf(k) + "]");
   for (int i = 0; i < section.lines.count(); ++i) output.addCopy(section.lines.at(i));
 }
@@ -89,10 +104,10 @@ void missionWalk::blockStart(int k) {
     weather.generate();
     for (int i = 0; i < weather.lines.count(); ++i) output.addCopy(weather.lines.at(i));
   }
-  if (!objectStillExists(tag, world, text, stores)) return;
+  if (!objectStillExists(tag, lookups)) return;
   const std::string header = text.lines.copyAt(lineOf(k) - 1);
-  appendRoadSection(k, world, text, output);
-  appendWaypointSection(k, world, text, mode, output, stores);
+  appendRoadSection(k, output, lookups);
+  appendWaypointSection(k, mode, output, lookups);
   if (lineContains(header, tag) && !lineContains(header, "Road") && !lineContains(header, "Way")) {
     airGroupSection(k);
   }
@@ -117,6 +132,7 @@ void missionWalk::write() {
 void missionWalk::run() {
   const int n = text.entryLine.count();
   for (int k = 0; k < n; ++k) {
+    makeRoom(0);
     if (k == 0) copyLines(0, lineOf(0) - 1);
     if (k == n - 1) {
       copyLines(lineOf(k) + 1, text.lines.count() - 1);

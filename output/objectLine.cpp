@@ -1,8 +1,8 @@
 #include "output/objectLine.h"
 
+#include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "output/storeSnapshot.h"
 #include "world/noString.h"
 #include "world/textLines.h"
 
@@ -38,14 +38,11 @@ std::string columnLine(const std::string& name, const vehicle& unit, const std::
 }
 
 template <typename list>
-bool findColumnLine(const list& units, const std::string& name, std::string& line) {
-  const int first = firstIndexNamed(units, &vehicle::chiefName, name);
-  if (first < 0) return false;
-  int count = 0;
-  for (int i = first; i < units.count(); ++i) {
-    if (units.at(i).chiefName == name) ++count;
-  }
-  line = columnLine(name, units.at(first), categoryOf(units.at(first)), count);
+bool findColumnLine(const list& units, const std::string& name, nameLookups& lookups, std::string& line) {
+  const nameSpan column = lookups.unitsNamed(units, name);
+  if (column.first < 0) return false;
+  // Every unit of the column stands at or after its first.
+  line = columnLine(name, units.at(column.first), categoryOf(units.at(column.first)), column.count);
   return true;
 }
 
@@ -53,8 +50,8 @@ bool isArtilleryObject(const artillery&) { return true; }
 bool isArtilleryObject(const radar&) { return false; }
 
 template <typename list>
-bool findStaticLine(const list& objects, const std::string& name, std::string& line) {
-  const int i = firstIndexNamed(objects, &staticObject::objectName, name);
+bool findStaticLine(const list& objects, const std::string& name, nameLookups& lookups, std::string& line) {
+  const int i = lookups.objectsNamed(objects, name).first;
   if (i < 0) return false;
   const staticObject& object = objects.at(i);
   const bool isArtillery = isArtilleryObject(objects.at(i));
@@ -65,40 +62,40 @@ bool findStaticLine(const list& objects, const std::string& name, std::string& l
   return true;
 }
 
-template <typename site, int step>
-bool findBuildingLine(const ptrList<site, step>& sites, const std::string& name, std::string& line) {
-  for (int i = 0; i < sites.count(); ++i) {
-    const site& candidate = sites.at(i);
-    for (int b = 0; b < site::buildingCount; ++b) {
-      if (candidate.buildingNames[b] != name) continue;
-      line = "  " + name + " Stationary." + candidate.buildingModels[b] + ' ' + candidate.buildingCountries[b] +
-             ' ' + positionText(candidate.buildingX[b], candidate.buildingY[b], candidate.buildingZ[b]);
-      return true;
-    }
-  }
-  return false;
+template <typename list>
+bool findBuildingLine(const list& sites, const std::string& name, nameLookups& lookups, std::string& line) {
+  const buildingMatch match = lookups.buildingsNamed(sites, name);
+  if (match.site < 0) return false;
+  const auto& site = sites.at(match.site);
+  const int b = match.building;
+  line = "  " + name + " Stationary." + site.buildingModels[b] + ' ' + site.buildingCountries[b] + ' ' +
+         positionText(site.buildingX[b], site.buildingY[b], site.buildingZ[b]);
+  return true;
 }
 
-bool stationaryLine(const std::string& name, const campaignWorld& world, const missionText& text,
-                    storeSnapshot& stores, std::string& line) {
+bool stationaryLine(const std::string& name, nameLookups& lookups, std::string& line) {
+  const campaignWorld& world = lookups.world;
+  const missionText& text = lookups.text;
   // A name that no entry carries has no line to tell its kind.
-  const std::string examined = lineOfLastEntry(text, name, std::string());
+  const int entry = lookups.entriesTagged(name).last;
+  const std::string examined = entry >= 0 ? text.lines.copyAt(text.entryLine.copyAt(entry)) : std::string();
   const bool artilleryKind = lineContains(examined, "Artillery");
   const bool radarKind = lineContains(examined, "Radar");
-  if (artilleryKind && findStaticLine(world.redArtillery, name, line)) return true;
-  if (radarKind && findStaticLine(world.redRadars, name, line)) return true;
-  if (artilleryKind && findStaticLine(world.blueArtillery, name, line)) return true;
-  if (radarKind && findStaticLine(world.blueRadars, name, line)) return true;
+  if (artilleryKind && findStaticLine(world.redArtillery, name, lookups, line)) return true;
+  if (radarKind && findStaticLine(world.redRadars, name, lookups, line)) return true;
+  if (artilleryKind && findStaticLine(world.blueArtillery, name, lookups, line)) return true;
+  if (radarKind && findStaticLine(world.blueRadars, name, lookups, line)) return true;
   if (lineContains(examined, "Bicycle")) {
-    industryStore& production = stores.production();
-    if (findBuildingLine(production.factories, name, line) ||
-        findBuildingLine(production.subcontractors, name, line)) {
+    industryStore& production = lookups.stores().production();
+    if (findBuildingLine(production.factories, name, lookups, line) ||
+        findBuildingLine(production.subcontractors, name, lookups, line)) {
       return true;
     }
   }
   if (lineContains(examined, "Unic_P107") || lineContains(examined, "Fordson_N")) {
-    facilityStore& facilities = stores.facilities();
-    if (findBuildingLine(facilities.airfields, name, line) || findBuildingLine(facilities.ports, name, line)) {
+    facilityStore& facilities = lookups.stores().facilities();
+    if (findBuildingLine(facilities.airfields, name, lookups, line) ||
+        findBuildingLine(facilities.ports, name, lookups, line)) {
       return true;
     }
   }
@@ -108,19 +105,19 @@ bool stationaryLine(const std::string& name, const campaignWorld& world, const m
 }  // namespace
 
 std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text) {
-  storeSnapshot stores(text.fileName());
-  return buildObjectLine(name, world, text, stores);
+  nameLookups lookups(world, text);
+  return buildObjectLine(name, lookups);
 }
 
-std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text,
-                            storeSnapshot& stores) {
+std::string buildObjectLine(const std::string& name, nameLookups& lookups) {
   std::string line;
   if (lineContains(name, "Chief")) {
     bool found = false;
-    forEachVehicleList(world, [&](const auto& units) { found = found || findColumnLine(units, name, line); });
+    forEachVehicleList(lookups.world,
+                       [&](const auto& units) { found = found || findColumnLine(units, name, lookups, line); });
     if (found) return line;
   }
-  if (lineContains(name, "Static") && stationaryLine(name, world, text, stores, line)) return line;
+  if (lineContains(name, "Static") && stationaryLine(name, lookups, line)) return line;
   if (name == "MAP" || name == "TIME" || name == "player") return noString;
   return "  " + name;
 }

@@ -10,9 +10,8 @@
 
 class campaignWorld;
 class missionText;
-class storeSnapshot;
+class nameLookups;
 
 std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text);
-// The same with the stores that the caller has read for the whole file.
-std::string buildObjectLine(const std::string& name, const campaignWorld& world, const missionText& text,
-                            storeSnapshot& stores);
+// The same with the name tables and stores of the whole write.
+std::string buildObjectLine(const std::string& name, nameLookups& lookups);

@@ -1,67 +1,58 @@
 #include "output/objectStillExists.h"
 
-#include "output/storeSnapshot.h"
+#include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "world/textLines.h"
 
 namespace {
 
-template <typename site, int step>
-bool anyStandingBuildingNamed(const ptrList<site, step>& sites, const std::string& name) {
-  for (int i = 0; i < sites.count(); ++i) {
-    const site& candidate = sites.at(i);
-    for (int b = 0; b < site::buildingCount; ++b) {
-      if (candidate.buildingNames[b] == name && !candidate.buildingDestroyed[b]) return true;
-    }
-  }
-  return false;
-}
-
-bool staticObjectExists(const std::string& name, const campaignWorld& world) {
-  return firstIndexNamed(world.redArtillery, &staticObject::objectName, name) >= 0 ||
-         firstIndexNamed(world.blueArtillery, &staticObject::objectName, name) >= 0 ||
-         firstIndexNamed(world.redRadars, &staticObject::objectName, name) >= 0 ||
-         firstIndexNamed(world.blueRadars, &staticObject::objectName, name) >= 0;
+bool staticObjectExists(const std::string& name, nameLookups& lookups) {
+  const campaignWorld& world = lookups.world;
+  return lookups.objectsNamed(world.redArtillery, name).first >= 0 ||
+         lookups.objectsNamed(world.blueArtillery, name).first >= 0 ||
+         lookups.objectsNamed(world.redRadars, name).first >= 0 ||
+         lookups.objectsNamed(world.blueRadars, name).first >= 0;
 }
 
 }  // namespace
 
 bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text) {
-  storeSnapshot stores(text.fileName());
-  return objectStillExists(name, world, text, stores);
+  nameLookups lookups(world, text);
+  return objectStillExists(name, lookups);
 }
 
-bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text,
-                       storeSnapshot& stores) {
-  const std::string line = lineOfFirstEntry(text, name, text.lines.copyAt(0));
+bool objectStillExists(const std::string& name, nameLookups& lookups) {
+  const missionText& text = lookups.text;
+  const int entry = lookups.entriesTagged(name).first;
+  const std::string line = text.lines.copyAt(entry >= 0 ? text.entryLine.copyAt(entry) : 0);
 
-  if ((lineContains(line, "Artillery") || lineContains(line, "Radar")) && staticObjectExists(name, world)) {
+  if ((lineContains(line, "Artillery") || lineContains(line, "Radar")) && staticObjectExists(name, lookups)) {
     return true;
   }
   if (lineContains(line, "Bicycle")) {
-    industryStore& production = stores.production();
-    if (anyStandingBuildingNamed(production.factories, name) ||
-        anyStandingBuildingNamed(production.subcontractors, name)) {
+    industryStore& production = lookups.stores().production();
+    if (lookups.buildingsNamed(production.factories, name).anyStanding ||
+        lookups.buildingsNamed(production.subcontractors, name).anyStanding) {
       return true;
     }
   }
   if (lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107")) {
-    facilityStore& facilities = stores.facilities();
-    if (anyStandingBuildingNamed(facilities.airfields, name) ||
-        anyStandingBuildingNamed(facilities.ports, name)) {
+    facilityStore& facilities = lookups.stores().facilities();
+    if (lookups.buildingsNamed(facilities.airfields, name).anyStanding ||
+        lookups.buildingsNamed(facilities.ports, name).anyStanding) {
       return true;
     }
   }
 
   bool found = false;
   if (lineContains(line, "Chief")) {
-    forEachVehicleList(world, [&](const auto& units) {
-      found = found || firstIndexNamed(units, &vehicle::chiefName, name) >= 0;
+    forEachVehicleList(lookups.world, [&](const auto& units) {
+      found = found || lookups.unitsNamed(units, name).first >= 0;
     });
     return found;
   }
-  forEachPlaneList(world, [&](const auto& planes) {
-    found = found || firstIndexNamed(planes, &plane::groupName, name) >= 0;
+  forEachPlaneList(lookups.world, [&](const auto& planes) {
+    found = found || lookups.planesNamed(planes, name).first >= 0;
   });
   return found;
 }

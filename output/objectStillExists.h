@@ -9,9 +9,8 @@
 
 class campaignWorld;
 class missionText;
-class storeSnapshot;
+class nameLookups;
 
 bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text);
-// The same with the stores that the caller has read for the whole file.
-bool objectStillExists(const std::string& name, const campaignWorld& world, const missionText& text,
-                       storeSnapshot& stores);
+// The same with the name tables and stores of the whole write.
+bool objectStillExists(const std::string& name, nameLookups& lookups);

@@ -1,5 +1,6 @@
 #include "output/roadSection.h"
 
+#include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
 #include "world/lastRoadPoint.h"
@@ -19,12 +20,18 @@ std::string roadPointLine(const roadPoint& point) {
 }
 
 void appendRoadSection(int entry, const campaignWorld& world, const missionText& text, outputLines& output) {
+  nameLookups lookups(world, text);
+  appendRoadSection(entry, output, lookups);
+}
+
+void appendRoadSection(int entry, outputLines& output, nameLookups& lookups) {
+  const missionText& text = lookups.text;
   const std::string tag = text.entryTag.copyAt(entry);
   const std::string header = text.lines.copyAt(text.entryLine.copyAt(entry) - 1);
   if (!lineContains(tag, "Chief") || !lineContains(header, "Road")) return;
   output.addCopy("[" + tag + "_Road]");
-  forEachVehicleList(world, [&](const auto& units) {
-    const int first = firstIndexNamed(units, &vehicle::chiefName, tag);
+  forEachVehicleList(lookups.world, [&](const auto& units) {
+    const int first = lookups.unitsNamed(units, tag).first;
     if (first < 0) return;
     const road& route = units.at(first).route;
     const int last = lastRoadPoint(route);

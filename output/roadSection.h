@@ -8,10 +8,13 @@
 
 class campaignWorld;
 class missionText;
+class nameLookups;
 struct roadPoint;
 
 // Appends the section of block start `entry` to `output`.
 void appendRoadSection(int entry, const campaignWorld& world, const missionText& text, outputLines& output);
+// The same with the name tables of the whole write.
+void appendRoadSection(int entry, outputLines& output, nameLookups& lookups);
 
 // One road line: the plain form (x, y, z) when the four "S" numbers are 0, else
 // the "S" form (the four numbers, "P", x and y), then the tail, if any.

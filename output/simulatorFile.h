@@ -21,6 +21,9 @@ void writeSimulatorText(const std::string& name, const std::string& text);
 template <int step>
 void writeSimulatorFile(const std::string& name, const ptrList<std::string, step>& lines) {
   std::string text;
-  for (int i = 0; i < lines.count(); ++i) text += lines.at(i) + '\n';
+  for (int i = 0; i < lines.count(); ++i) {
+    text += lines.at(i);
+    text += '\n';
+  }
   writeSimulatorText(name, text);
 }

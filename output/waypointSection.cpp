@@ -1,7 +1,7 @@
 #include "output/waypointSection.h"
 
 #include "campaign/modeFlag.h"
-#include "output/storeSnapshot.h"
+#include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
@@ -10,13 +10,13 @@
 
 namespace {
 
-void appendTakeOffLine(const std::string& group, const airGroupStore& store, outputLines& output) {
-  for (int j = 0; j < store.names.count(); ++j) {
-    if (store.names.at(j) != group) continue;
-    output.addCopy("  TAKEOFF " + formatDouble(store.startX.copyAt(j)) + ' ' + formatDouble(store.startY.copyAt(j)) +
-                   " 0 0");
-    return;
-  }
+// From the store's first entry of the group; none without an entry.
+void appendTakeOffLine(const std::string& group, nameLookups& lookups, outputLines& output) {
+  const airGroupStore& store = lookups.stores().airGroups();
+  const int j = lookups.storeGroupsNamed(group).first;
+  if (j < 0) return;
+  output.addCopy("  TAKEOFF " + formatDouble(store.startX.copyAt(j)) + ' ' + formatDouble(store.startY.copyAt(j)) +
+                 " 0 0");
 }
 
 }  // namespace
@@ -31,23 +31,23 @@ std::string waypointLine(const plane& leader, int k) {
 
 void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
                            outputLines& output) {
-  storeSnapshot stores(text.fileName());
-  appendWaypointSection(entry, world, text, mode, output, stores);
+  nameLookups lookups(world, text);
+  appendWaypointSection(entry, mode, output, lookups);
 }
 
-void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
-                           outputLines& output, storeSnapshot& stores) {
+void appendWaypointSection(int entry, const modeFlag& mode, outputLines& output, nameLookups& lookups) {
+  const missionText& text = lookups.text;
   const std::string tag = text.entryTag.copyAt(entry);
   const std::string header = text.lines.copyAt(text.entryLine.copyAt(entry) - 1);
   if (!lineContains(header, tag) || !lineContains(header, "Way")) return;
   const std::string sectionHeader = "[" + tag + "_Way]";
   if (mode.get()) {
     output.addCopy(sectionHeader);
-    appendTakeOffLine(tag, stores.airGroups(), output);
+    appendTakeOffLine(tag, lookups, output);
     return;
   }
-  forEachPlaneList(world, [&](const auto& planes) {
-    const int first = firstIndexNamed(planes, &plane::groupName, tag);
+  forEachPlaneList(lookups.world, [&](const auto& planes) {
+    const int first = lookups.planesNamed(planes, tag).first;
     if (first < 0) return;
     output.addCopy(sectionHeader);
     const plane& leader = planes.at(first);

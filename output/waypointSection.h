@@ -12,14 +12,13 @@ class campaignWorld;
 class missionText;
 class modeFlag;
 class plane;
-class storeSnapshot;
+class nameLookups;
 
-// Appends the section of block start `entry` to `output`; the state form reads
-// the air-group store from `stores`.
-void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
-                           outputLines& output, storeSnapshot& stores);
+// Appends the section of block start `entry` to `output`.
 void appendWaypointSection(int entry, const campaignWorld& world, const missionText& text, const modeFlag& mode,
                            outputLines& output);
+// The same with the name tables and stores of the whole write.
+void appendWaypointSection(int entry, const modeFlag& mode, outputLines& output, nameLookups& lookups);
 
 // Waypoint k of the plane: kind, x, y, z, speed, and the target unless it is "NoString".
 std::string waypointLine(const plane& leader, int k);

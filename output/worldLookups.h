@@ -1,10 +1,7 @@
 #pragma once
-// How the writers search the world: each family of lists in one fixed order,
-// and within a list the first element that carries a name.
-#include <string>
-
+// The order in which the writers search the world: each family of lists in one
+// fixed order (within a list, `nameLookups` gives the elements of a name).
 #include "mission/campaignWorld.h"
-#include "mission/missionText.h"
 
 // Calls visit(list) for the eight vehicle lists: red vehiclects, tanks, trains,
 // ships, then the same of blue.
@@ -31,17 +28,3 @@ void forEachPlaneList(const campaignWorld& w, visitor visit) {
   visit(w.blueBombers);
   visit(w.blueJabos);
 }
-
-// The lowest index whose element's field equals the name whole; -1 when none does.
-template <typename list, typename base>
-int firstIndexNamed(const list& items, std::string base::*field, const std::string& name) {
-  for (int i = 0; i < items.count(); ++i) {
-    if (items.at(i).*field == name) return i;
-  }
-  return -1;
-}
-
-// The line of the first (or last) entry of the text tagged with the name; `none`
-// when no entry carries it.
-std::string lineOfFirstEntry(const missionText& text, const std::string& name, const std::string& none);
-std::string lineOfLastEntry(const missionText& text, const std::string& name, const std::string& none);

@@ -11,7 +11,8 @@ namespace {
 
 // Sites whose buildings share names in the ways that decide which record answers:
 // two factories with a building "Static1", a destroyed factory building "Static3"
-// that a subcontractor also has standing, an airfield and a port with "Static30".
+// that a subcontractor also has standing, an airfield and a port with "Static30",
+// and a destroyed factory building "Static60" named like an artillery object.
 void writeSiteStores() {
   industryStore production;
   factory first;
@@ -20,6 +21,7 @@ void writeSiteStores() {
   setBuilding(first, 2, "Static3", "Bicycle", 1200, true);
   factory second;
   setBuilding(second, 0, "Static1", "Bicycle", 9000);
+  setBuilding(second, 1, "Static60", "Bicycle", 9100, true);
   production.factories.addCopy(first);
   production.factories.addCopy(second);
   subcontractor supplier;
@@ -76,6 +78,9 @@ const std::vector<std::string> objectMission = {
     "  Static52 Stationary.Radar.EnglishRadar1 gb 1.00 2.00 0.00",
     "  Static53 Artillery.Flak37 gb 1.00 2.00 0.00",
     "  Static54 Artillery.Flak37 gb 1.00 2.00 0.00",
+    "  Static60 Artillery.Flak37 gb 1.00 2.00 0.00",
+    "  Static61 Artillery.Flak37 gb 1.00 2.00 0.00",
+    "  Static60 Stationary.Bicycle gb 1.00 2.00 0.00",
     "[Buildings]",
 };
 
@@ -239,4 +244,21 @@ TEST(objectSurvival, eachKindIsJudgedByItsOwnRecords) {
   f.world.blueJabos.addCopy(planeOf<jabo>("Nowhere", "1"));
   EXPECT_TRUE(objectStillExists("Nowhere", f.world, f.text));
   EXPECT_FALSE(objectStillExists("nowhere", f.world, f.text));
+}
+
+TEST(objectLines, namesTwiceInTheTextOrInAListAreTakenAsTheirFirstOrLastEntrySays) {
+  objectFixture f;
+  f.world.redArtillery.addCopy(staticOf<artillery>("Static60", "Flak37", "gb", noString));
+  f.world.blueArtillery.addCopy(staticOf<artillery>("Static61", "Flak88", "de", noString));
+  f.world.redArtillery.addCopy(staticOf<artillery>("Static61", "Flak37", "gb", noString));
+  f.world.redArtillery.addCopy(staticOf<artillery>("Static61", "Bofors", "gb", noString));
+
+  // Survival looks at the first entry (an artillery object that stands), the
+  // line at the last (a factory building, destroyed).
+  EXPECT_TRUE(objectStillExists("Static60", f.world, f.text));
+  EXPECT_EQ(buildObjectLine("Static60", f.world, f.text),
+            "  Static60 Stationary.Bicycle gb 9100.000000 2000.000000 5.000000");
+  // Of three objects of one name the red list's first gives the line.
+  EXPECT_EQ(buildObjectLine("Static61", f.world, f.text),
+            "  Static61 Artillery.Flak37 gb 120000.000000 -250.500000 12.000000 ");
 }

@@ -299,6 +299,24 @@ TEST(airGroupSection, packsTheLivingAircraftIntoFlightsOfTheFullestRosterFlight)
   }
 }
 
+TEST(airGroupSection, aNameTwiceInTheStoreOrSplitInAListIsPackedFromItsFirstAndLastEntries) {
+  // The fullest flight comes from the store's last entry of the name, the first
+  // flight from its first.
+  sectionFixture f([](airGroupStore& store) {
+    *store.names.get(1) = "G_RAF_1.01";
+    setRoster(store, 0, {{}, {"11", "12"}});
+    setRoster(store, 1, {{"1", "2", "3"}});
+  });
+  // A plane of another group between the group's planes is packed with them.
+  addGroup(f.world, "G_RAF_1.01", {"a", "b"});
+  addGroup(f.world, "H_RAF_1.01", {"x"});
+  addGroup(f.world, "G_RAF_1.01", {"c", "d"});
+  addGroup(f.world, "H_RAF_1.01", {"y"});
+  EXPECT_EQ(flightAndSkillLines(airGroupSection(f, "G_RAF_1.01")),
+            (lines{"  Flight1 a b x", "  Flight2 c d", "  Skill10 sa", "  Skill11 sb", "  Skill12 sx", "  Skill20 sc",
+                   "  Skill21 sd"}));
+}
+
 TEST(airGroupSection, withoutAUsableRosterFlightsOfAQuarterOfThePlanesFromFlight0) {
   const lines nine = {"  Flight0 a b c", "  Flight1 d e f", "  Flight2 g h i", "  Skill0 sa", "  Skill1 sb",
                       "  Skill2 sc",     "  Skill10 sd",    "  Skill11 se",    "  Skill12 sf", "  Skill20 sg",
