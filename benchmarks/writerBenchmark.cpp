@@ -42,6 +42,25 @@ const char* const campaignFiles[] = {templateFile,     stateFile,          missi
                                      "facilities.dat", "static.dat",       "campaignTime",
                                      "pilotLogBook",   "ranks",            "MissionCount"};
 
+// What the steps print (the front line's notes on markers that coincide) is
+// dropped, so that the table stays readable.
+class quietConsole {
+ public:
+  quietConsole() : discard(nullptr), quiet(noAnswers, discard) { console::setActive(&quiet); }
+  ~quietConsole() { console::setActive(nullptr); }
+  console& active() { return quiet; }
+
+ private:
+  std::istringstream noAnswers;
+  std::ostream discard;
+  console quiet;
+};
+
+quietConsole& silence() {
+  static quietConsole kept;
+  return kept;
+}
+
 void forgetEverything() {
   for (const char* name : campaignFiles) noteFileChanged(name);
 }
@@ -66,7 +85,7 @@ class campaignFolder {
       const missionText text(templateFile);
       entries = text.entryLine.count();
     }
-    console::setActive(nullptr);
+    console::setActive(&silence().active());
   }
   ~campaignFolder() {
     fs::current_path(previous);

@@ -1,6 +1,7 @@
 #include "campaign/airfieldAvailability.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
@@ -12,23 +13,14 @@ namespace {
 
 constexpr double baseRange = 1000;  // metres, exclusive
 
+using groupNames = std::unordered_set<std::string>;
+
 template <typename planeKind, int step>
-void ground(ptrList<planeKind, step>& planes, const std::string& groupName) {
+void ground(ptrList<planeKind, step>& planes, const groupNames& grounded) {
+  if (grounded.empty()) return;
   for (int i = 0; i < planes.count(); ++i) {
     planeKind& aircraft = *planes.get(i);
-    if (aircraft.groupName == groupName) aircraft.available = false;
-  }
-}
-
-void groundSide(campaignWorld& world, const std::string& side, const std::string& groupName) {
-  if (side == "red") {
-    ground(world.redFighters, groupName);
-    ground(world.redBombers, groupName);
-    ground(world.redJabos, groupName);
-  } else if (side == "blue") {
-    ground(world.blueFighters, groupName);
-    ground(world.blueBombers, groupName);
-    ground(world.blueJabos, groupName);
+    if (grounded.count(aircraft.groupName) != 0) aircraft.available = false;
   }
 }
 
@@ -48,15 +40,24 @@ void markUnavailablePlanes(campaignWorld& world, const missionText& text) {
   facilities.read(text.fileName());
   airGroupStore groups;
   groups.read(text.fileName());
+  // The names are gathered first, so that each plane list is walked once.
+  groupNames groundedRed;
+  groupNames groundedBlue;
   for (int a = 0; a < facilities.airfields.count(); ++a) {
     const airfield& base = facilities.airfields.at(a);
     const std::string side = groundedSide(base);
     if (side.empty()) continue;
+    groupNames& grounded = side == "red" ? groundedRed : groundedBlue;
     const position where = base.getPosition();
     for (int g = 0; g < groups.groupCount(); ++g) {
       if (groups.destroyed.copyAt(g)) continue;
-      if (planarDistance(groups.startPosition(g), where) < baseRange)
-        groundSide(world, side, groups.names.copyAt(g));
+      if (planarDistance(groups.startPosition(g), where) < baseRange) grounded.insert(groups.names.copyAt(g));
     }
   }
+  ground(world.redFighters, groundedRed);
+  ground(world.redBombers, groundedRed);
+  ground(world.redJabos, groundedRed);
+  ground(world.blueFighters, groundedBlue);
+  ground(world.blueBombers, groundedBlue);
+  ground(world.blueJabos, groundedBlue);
 }
