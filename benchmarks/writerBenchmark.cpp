@@ -229,13 +229,17 @@ void nextMissionStep(benchmark::State& state) {
   folder.report(state);
 }
 
+void allSizes(benchmark::internal::Benchmark* timed) {
+  timed->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(stateWrite)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(nextMissionStep, missionStep::routes)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(nextMissionStep, missionStep::missions)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(nextMissionStep, missionStep::missionFile)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(nextMissionStep, missionStep::briefing)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(nextMissionStep, missionStep::frontLine)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(stateWrite)->Apply(allSizes);
+BENCHMARK_TEMPLATE(nextMissionStep, missionStep::routes)->Apply(allSizes);
+BENCHMARK_TEMPLATE(nextMissionStep, missionStep::missions)->Apply(allSizes);
+BENCHMARK_TEMPLATE(nextMissionStep, missionStep::missionFile)->Apply(allSizes);
+BENCHMARK_TEMPLATE(nextMissionStep, missionStep::briefing)->Apply(allSizes);
+BENCHMARK_TEMPLATE(nextMissionStep, missionStep::frontLine)->Apply(allSizes);
 
 BENCHMARK_MAIN();
