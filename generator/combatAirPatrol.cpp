@@ -34,7 +34,8 @@ const patrolStep airfieldStep = {
     1, patrolRanking::airfield, 500,
     "\n\nTake off from the friendly airfield at grid {home}, proceed to grid {target} and patrol "
     "there. Shoot down enemy planes that stray into Your sector. Good luck!",
-    "\n\nFriendly airfield at grid  {target} is a likely target of enemy bombers. Take off from the "
+    "\n\nFriendly airfield at grid  {target} is a likely target of enemy bombers. Take off from "
+    "the "
     "airfield at grid {home}, fly to the patrol zone and shoot down ant enemy planes You may "
     "encounter."};
 
@@ -141,10 +142,18 @@ patrolChoice choosePatrolTarget(const ptrList<elementKind, step>& list, patrolRa
     const int t = e.timesTargeted;
     bool replaces = false;
     switch (ranking) {
-      case patrolRanking::airfield: replaces = t != 0 && t >= choice.count; break;
-      case patrolRanking::radar: replaces = t >= choice.count; break;
-      case patrolRanking::leastTargeted: replaces = t < choice.count; break;
-      case patrolRanking::mostTargeted: replaces = t > choice.count; break;
+      case patrolRanking::airfield:
+        replaces = t != 0 && t >= choice.count;
+        break;
+      case patrolRanking::radar:
+        replaces = t >= choice.count;
+        break;
+      case patrolRanking::leastTargeted:
+        replaces = t < choice.count;
+        break;
+      case patrolRanking::mostTargeted:
+        replaces = t > choice.count;
+        break;
     }
     if (replaces) {
       choice.name = patrolName(e);

@@ -60,8 +60,8 @@ std::string chooseJaboTargetColumn(const ptrList<vehicleKind, step>& enemies, bo
   int lowestCount = enemies.at(0).timesTargeted;
   for (int i = 0; i < enemies.count(); ++i) {
     const vehicle& unit = enemies.at(i);
-    const bool lower = lastOfEquals ? unit.timesTargeted <= lowestCount
-                                    : unit.timesTargeted < lowestCount;
+    const bool lower =
+        lastOfEquals ? unit.timesTargeted <= lowestCount : unit.timesTargeted < lowestCount;
     if (lower) {
       targetColumn = unit.chiefName;
       lowestCount = unit.timesTargeted;

@@ -19,8 +19,8 @@ void planJaboColumnAttack(plane& first, const vehicle& target) {
   writeClimbOut(first);
   const position where = target.getPosition();
   const position& turn = first.waypoints[4];
-  const position approach = atAltitude(
-      pointTowards(turn, where, planarDistance(turn, where) - 7000), attackAltitude);
+  const position approach =
+      atAltitude(pointTowards(turn, where, planarDistance(turn, where) - 7000), attackAltitude);
   setWaypoint(first, 5, approach, "NORMFLY", attackSpeed);
   const position runIn = atAltitude(pointTowards(approach, where, 4000), attackAltitude);
   setWaypoint(first, 6, runIn, "NORMFLY", attackSpeed);
