@@ -152,11 +152,12 @@ bool strike(generationRun& run, ptrList<targetKind, step>& targets, const std::s
   pieces.grid = underscoresToBlanks(target->gridSquare);
   pieces.name = target->name;
   pieces.blankedName = underscoresToBlanks(target->name);
-  pieces.positionGrid = gridText(where);
   addTypePieces(pieces, *target);
-  const char* sentence = run.side() == missionSide::red ? sentences.red
-                         : dive                         ? sentences.blueDive
-                                                        : sentences.blueLevel;
+  const std::string sentence = run.side() == missionSide::red ? sentences.red
+                               : dive                         ? sentences.blueDive
+                                                              : sentences.blueLevel;
+  // Each grid name reads the state file; only one sentence names this one.
+  if (sentence.find("{positionGrid}") != std::string::npos) pieces.positionGrid = gridText(where);
   first.briefingLines[0] = "Mission: STRIKE";
   first.briefingLines[1] = fillSentence(sentence, pieces);
   run.giveOrdinal();

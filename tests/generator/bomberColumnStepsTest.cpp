@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "campaign/routeWindows.h"
 #include "generator/columnAttack.h"
 #include "generator/missionGeneration.h"
 #include "generatorWorld.h"
+#include "mission/missionText.h"
 
 namespace {
 
@@ -230,6 +232,18 @@ TEST_F(bomberColumns, unitZeroOutOfReachWithTheLowestCountBlocksTheStep) {
   EXPECT_EQ(world.blueTrains.get(1)->timesTargeted, 1);
 }
 
+TEST_F(bomberColumns, aColumnExactlyAtNineTenthsOfTheRadiusIsOutOfReach) {
+  addGroup(world.redBombers, {"G1"});
+  addColumn(world.blueShips, "AtTheLimit", {280000, 100000, 0}, {290000, 100000, 0});
+  addGroup(world.blueBombers, {"B1"});
+  addColumn(world.redShips, "JustInside", {279999, 100000, 0}, {290000, 100000, 0});
+
+  generateMissions(world, player);
+
+  EXPECT_EQ(world.redBombers.get(0)->briefingLines[0], "Mission: FREE FLIGHT");
+  EXPECT_EQ(world.blueBombers.get(0)->briefingLines[0], "Mission: ANTI SHIP");
+}
+
 TEST_F(bomberColumns, theCounterOrdersTheChoiceButExcludesNothing) {
   addGroups(world.redBombers, {"G1", "G2"});
   addColumn(world.blueTanks, "BT", {150000, 100000, 0}, {150000, 70000, 0}, 2);
@@ -322,4 +336,47 @@ TEST(columnEndGrid, aUnitWithoutARouteTakesItsColumnHeadsEndElseWhereItStands) {
       generatorWorld::gridText(160000, 120000), generatorWorld::gridText(160000, 120000),
       generatorWorld::gridText(140000, 80000), generatorWorld::gridText(0, 0)};
   for (int i = 0; i < units.count(); ++i) EXPECT_EQ(endGridText(units, i), expected[i]) << i;
+}
+
+TEST(bomberColumnsOnLoadedRoutes, onlyTheColumnsFirstUnitWithItsWindowIsAttacked) {
+  tempFolder folder;
+  folder.write("VORNMission.state", windowsLines("[MAIN]\n"
+                                                 "  BattleArea 0 0 350000 300000 10000\n"
+                                                 "[Chiefs]\n"
+                                                 "  0_Chief Armor.Tank_A de /num_units 3\n"
+                                                 "  1_Chief Armor.Tank_B gb\n"
+                                                 "[0_Chief_Road]\n"
+                                                 "  150000.00 100000.00 38.40  0 2 6.11\n"
+                                                 "  160000.00 100000.00 38.40\n"
+                                                 "  170000.00 110000.00 38.40\n"
+                                                 "[1_Chief_Road]\n"
+                                                 "  140000.00 100000.00 0.00  0 2 2.78\n"
+                                                 "  130000.00 100000.00 0.00\n"
+                                                 "[Stationary]\n"));
+  scriptedConsole screen;
+  campaignWorld world("VORNMission.state");
+  const missionText text("VORNMission.state");
+  refreshRoutes(world, text);
+  ASSERT_EQ(world.blueTanks.count(), 3);
+  generatorWorld::addGroup(world.redBombers, {"G1"});
+  generatorWorld::addGroup(world.redBombers, {"G2"});
+
+  generateMissions(world, playerRecord());
+
+  // Three attempts, one unit with a position: both groups attack the column's
+  // first unit, the first in support of the red tank, the second in the next step.
+  const plane& first = *world.redBombers.get(0);
+  EXPECT_EQ(first.briefingLines[0], "Mission: CAS");
+  EXPECT_NE(
+      first.briefingLines[1].find(" to grid " + generatorWorld::gridText(170000, 110000) + "."),
+      std::string::npos);
+  EXPECT_EQ(world.redBombers.get(1)->briefingLines[0], "Mission: CAS");
+  for (int g : {0, 1}) {
+    const plane& p = *world.redBombers.get(g);
+    EXPECT_EQ(p.waypointTargets[7], "0_Chief 1 /GAttackType SHALLOW_DIVE");
+    EXPECT_EQ(p.waypoints[7].x, 150000);
+  }
+  EXPECT_EQ(world.blueTanks.get(0)->timesTargeted, 2);
+  EXPECT_EQ(world.blueTanks.get(1)->timesTargeted, 0);
+  EXPECT_EQ(world.blueTanks.get(2)->timesTargeted, 0);
 }

@@ -84,3 +84,57 @@ TEST_F(missionGeneration, aGroupEndsAtTheLastPlaneOfItsNameSoPlanesBetweenAreSki
   EXPECT_EQ(world.blueBombers.get(1)->groupOrdinal, 0);
   EXPECT_EQ(world.blueBombers.get(2)->groupOrdinal, 0);
 }
+
+TEST_F(missionGeneration, aStepServesOneGroupPerAttemptAndLeftoversAreOfferedTheCycleAgain) {
+  // Three radars and an airfield in reach of five groups; a sixth reaches nothing.
+  for (int i = 0; i < 3; ++i) {
+    addObject(world.blueRadars, "R" + std::to_string(i), "Radar",
+              {130000.0 + 10000 * i, 100000, 0});
+  }
+  addSite(world.blueAirfields, "airfield", "Airfield_1", {160000, 100000, 0});
+  addGroups(world.redBombers, {"G1", "G2", "G3", "G4", "G5"});
+  addGroup(world.redBombers, {"G6", 1, {100000, 100000, 0}, 1000});
+  addGroup(world.blueBombers, {"B1"});
+
+  generateMissions(world, playerRecord());
+
+  // Step 1 serves G1 to G3, step 2 G4; G5 became current mid-cycle, so it is
+  // offered the whole cycle again and takes a radar; G6 flies free.
+  const int struckX[] = {150000, 140000, 130000, 160000, 150000};
+  for (int g = 0; g < 5; ++g) {
+    const plane& first = *world.redBombers.get(g);
+    EXPECT_EQ(first.groupOrdinal, g + 1) << g;
+    EXPECT_EQ(first.briefingLines[0], "Mission: STRIKE") << g;
+    EXPECT_EQ(first.waypoints[6].x, struckX[g]) << g;
+  }
+  EXPECT_EQ(shownLines(*world.redBombers.get(5)), freeFlight);
+  EXPECT_EQ(world.redBombers.get(5)->groupOrdinal, 6);
+  EXPECT_EQ(world.blueBombers.get(0)->groupOrdinal, 7);
+}
+
+TEST_F(missionGeneration, theGroupAfterOneTurnedAwayIsOfferedTheStepWithoutAnotherHead) {
+  addObject(world.blueRadars, "R", "Radar", {130000, 100000, 0});
+  addGroups(world.redBombers, {"G1", "G2"});
+  world.redBombers.get(0)->available = false;
+  playerRecord player;
+  player.squadron = "G1";
+
+  generateMissions(world, player);
+
+  EXPECT_EQ(shownLines(*world.redBombers.get(0)), noMission);  // no player's lines either
+  EXPECT_EQ(world.redBombers.get(0)->groupOrdinal, 1);
+  EXPECT_EQ(world.redBombers.get(1)->briefingLines[0], "Mission: STRIKE");
+  EXPECT_EQ(world.redBombers.get(1)->groupOrdinal, 2);
+}
+
+TEST_F(missionGeneration, theLastGroupServedInTheLastStepEndsTheListWithoutFreeFlight) {
+  addColumn(world.blueTrains, "Train", {150000, 100000, 0}, {150000, 70000, 0});
+  addGroup(world.redBombers, {"G1"});
+  addGroup(world.blueBombers, {"B1"});
+
+  generateMissions(world, playerRecord());
+
+  EXPECT_EQ(world.redBombers.get(0)->briefingLines[0], "Mission: INTERDICTION");
+  EXPECT_EQ(world.redBombers.get(0)->groupOrdinal, 1);
+  EXPECT_EQ(world.blueBombers.get(0)->groupOrdinal, 2);
+}
