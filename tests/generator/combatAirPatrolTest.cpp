@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "generator/missionGeneration.h"
 #include "generatorWorld.h"
 #include "handMadePlans.h"
