@@ -76,6 +76,11 @@ class generationRun {
   // (1 to 11): set by the enemy attacks seen over a patrolled point and kept
   // for the step's later patrols; empty until then.
   std::array<std::array<std::optional<double>, 12>, 2> patrolAltitudes{};
+  // The enemy artillery pieces that guard a site, by the side of the jabos that
+  // strike them (indices into the enemy's artillery list): found at the side's
+  // first artillery strike, since neither the pieces nor the sites move during
+  // a generation.
+  std::array<std::optional<std::vector<int>>, 2> guardingArtillery{};
 
  private:
   missionSide ownSide = missionSide::red;

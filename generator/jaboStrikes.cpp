@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "generator/briefingText.h"
@@ -141,7 +142,8 @@ bool strikeLeastTargeted(generationRun& run, ptrList<targetKind, step>& targets,
 template <int step>
 class guardingArtillery {
  public:
-  explicit guardingArtillery(const ptrList<artillery, step>& pieces) : pieces(pieces) {}
+  guardingArtillery(const ptrList<artillery, step>& pieces, std::vector<int>& candidates)
+      : pieces(pieces), candidates(candidates) {}
 
   void addNear(const position& site) {
     for (int i = 0; i < pieces.count(); ++i) {
@@ -157,50 +159,58 @@ class guardingArtillery {
     for (int i = 0; i < sites.count(); ++i) addNear(whereIs(sites.at(i)));
   }
 
-  // The candidate nearest to home, the earlier of equals; null when there is none.
-  const artillery* nearestTo(const position& home) const {
-    const artillery* nearest = nullptr;
-    double nearestDistance = 0;
-    for (const artillery* candidate : candidates) {
-      const double distance = planarDistance(candidate->getPosition(), home);
-      if (!nearest || distance < nearestDistance) {
-        nearest = candidate;
-        nearestDistance = distance;
-      }
-    }
-    return nearest;
-  }
-
  private:
   void addName(const std::string& name) {
-    for (const artillery* known : candidates) {
-      if (known->objectName == name) return;
+    for (int known : candidates) {
+      if (pieces.at(known).objectName == name) return;
     }
     for (int i = 0; i < pieces.count(); ++i) {
       if (pieces.at(i).objectName == name) {
-        candidates.push_back(&pieces.at(i));
+        candidates.push_back(i);
         return;
       }
     }
   }
 
   const ptrList<artillery, step>& pieces;
-  std::vector<const artillery*> candidates;
+  std::vector<int>& candidates;
 };
 
-// The artillery piece nearest to home among those that guard a radar, an
-// airfield, a factory or a subcontractor; without such, the least-targeted one.
-std::string chooseJaboArtilleryTarget(generationRun& run) {
-  sideLists enemy = run.enemy();
-  guardingArtillery guards(enemy.artilleryPieces);
-  guards.addNearEach(enemy.radars);
-  guards.addNearEach(enemy.airfields);
-  guards.addNearEach(enemy.factories);
-  guards.addNearEach(enemy.subcontractors);
-  if (const artillery* nearest = guards.nearestTo(run.current().waypoints[0])) {
-    return nearest->objectName;
+// The guards of the enemy's radars, airfields, factories and subcontractors, in
+// this order, found once per side and generation.
+const std::vector<int>& guardsOfEnemySites(generationRun& run) {
+  std::optional<std::vector<int>>& known =
+      run.guardingArtillery[run.side() == missionSide::red ? 0 : 1];
+  if (!known) {
+    known.emplace();
+    sideLists enemy = run.enemy();
+    guardingArtillery guards(enemy.artilleryPieces, *known);
+    guards.addNearEach(enemy.radars);
+    guards.addNearEach(enemy.airfields);
+    guards.addNearEach(enemy.factories);
+    guards.addNearEach(enemy.subcontractors);
   }
-  return chooseJaboStrikeTarget(enemy.artilleryPieces);
+  return *known;
+}
+
+// The artillery piece nearest to home among those that guard a radar, an
+// airfield, a factory or a subcontractor, the earlier of equals; without such,
+// the least-targeted one.
+std::string chooseJaboArtilleryTarget(generationRun& run) {
+  const auto& pieces = run.enemy().artilleryPieces;
+  const position& home = run.current().waypoints[0];
+  const artillery* nearest = nullptr;
+  double nearestDistance = 0;
+  for (int index : guardsOfEnemySites(run)) {
+    const artillery& candidate = pieces.at(index);
+    const double distance = planarDistance(candidate.getPosition(), home);
+    if (!nearest || distance < nearestDistance) {
+      nearest = &candidate;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest) return nearest->objectName;
+  return chooseJaboStrikeTarget(pieces);
 }
 
 }  // namespace

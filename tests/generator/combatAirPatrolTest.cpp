@@ -328,9 +328,16 @@ TEST_F(combatAirPatrol, eachStepRanksTheTargetedObjectsItsOwnWay) {
     guarded kind;
     std::vector<int> counts;
     std::vector<int> patrolled;  // the object each fighter group patrols, -1 for none
+    int coveredBefore = -1;      // an object covered before the fighters are served
   };
   const row rows[] = {
       {"radars: the later of the most targeted", guarded::radar, {2, 2}, {1, 0}},
+      {"a covered untargeted radar does not stop the ranking",
+       guarded::radar,
+       {3, 0, 2},
+       {0, 0},
+       1},
+      {"a covered untargeted factory blocks the step", guarded::factory, {2, 0, 1}, {-1, -1}, 1},
       {"ports: the earlier of the most targeted", guarded::port, {2, 2}, {0, 0}},
       {"artillery: the earlier of the most targeted", guarded::artillery, {2, 3, 3}, {1, 2}},
       {"factories: the earlier of the least targeted", guarded::factory, {1, 1}, {0, 0}},
@@ -342,6 +349,10 @@ TEST_F(combatAirPatrol, eachStepRanksTheTargetedObjectsItsOwnWay) {
     campaignWorld w("VORNMission.state");
     addGroups(w.redFighters, {"F1", "F2"});
     addGuarded(w, true, r.kind, r.counts);
+    if (r.coveredBefore >= 0) {
+      if (r.kind == guarded::radar) w.redRadars.get(r.coveredBefore)->covered = true;
+      if (r.kind == guarded::factory) w.redFactories.get(r.coveredBefore)->covered = true;
+    }
 
     generateMissions(w, player);
 
