@@ -74,10 +74,11 @@ void console::waitForC() {
   readUntilC();
 }
 
-void console::readUntilC() {
+bool console::readUntilC() {
   output_.flush();
   char typed = 0;
   while (input_ >> typed) {
-    if (typed == 'c') return;
+    if (typed == 'c') return true;
   }
+  return false;
 }
