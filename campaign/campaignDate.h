@@ -55,6 +55,18 @@ class campaignDate {
   void readMissionDuration();
   int missionMinutes() const { return missionDuration; }
 
+  // Vornhold's advance after a flown mission: `snapshot` remembers the hour, day
+  // of the year and year; `advance` moves the clock on by the minutes, rounds it
+  // to the full hour (30 minutes and more round up) and keeps it in the flying
+  // day, the seconds unchanged; `minutesToMove` then gives how long the ground
+  // columns move: 120 when the clock's hour plus the mission's whole hours
+  // passes 16, 0 at 08:00, else whole days since the snapshot (1440 minutes
+  // each) from two days on, or the hours since it. A snapshot of another year
+  // counts from 1 January: its day of the year is set to 0.
+  void snapshot();
+  void advance(int minutes);
+  int minutesToMove();
+
   static void copyTm(calendarTime& destination, const calendarTime& source) {
     destination = source;
   }

@@ -13,6 +13,7 @@
 #include <string>
 
 class airGroupStore;
+class campaignDate;
 class facilityStore;
 
 class pilot {
@@ -64,7 +65,25 @@ class pilot {
   // pending message. His initial squadron comes from "DataBackup/VORNMission.state",
   // or from `fallbackFile` when that does not open. Nothing happens without
   // "VORNMission.mis". Writes nothing.
+  //
+  // Shared code calls this form in both programs: in Vornhold it runs Vornhold's
+  // form below, and `fallbackFile` is not used.
   void checkSquadron(const std::string& fallbackFile);
+  // Vornhold's form of the squadron check: the initial squadron always comes from
+  // "DataBackup/VORNMission.state"; when that does not open there is none, and a
+  // pilot found in a group of the other side is left without a squadron and
+  // with the notice that no planes or airfields are left.
+  void checkSquadron();
+
+  // Vornhold, after a flown mission: adds the mission's minutes to the flight
+  // hours (45 minutes are 0.75 hours).
+  void addFlightHours(const campaignDate& date);
+  // Vornhold, after a flown mission: every line of "kill.log" that is exactly
+  // "KilledByPilot" is a victory; a line that is exactly "DeadPilot", or one that
+  // contains "human(0)" and the player's actor name in "VORNMission.mis"
+  // (`playerActorName`), is his death. Without that name a "human(0)" line is
+  // not his death. Without "kill.log" nothing changes. Writes nothing.
+  void readKillLog();
 
   // The mission's "player" line for the squadron, the aircraft chosen by rank;
   // sets the flight number and place. Empty while the pending message is the

@@ -7,6 +7,7 @@
 #include "world/distances.h"
 #include "world/facilityStore.h"
 #include "world/noString.h"
+#include "world/programForm.h"
 #include "world/textLines.h"
 
 namespace {
@@ -105,7 +106,15 @@ void pilot::relocateToOtherSquadron(const std::string& group, const std::string&
   }
 }
 
-void pilot::checkSquadron(const std::string& fallbackFile) { checkAgainstFlownSquadron(fallbackFile); }
+void pilot::checkSquadron(const std::string& fallbackFile) {
+  if (currentProgramForm() == programForm::vornhold) {
+    checkSquadron();
+  } else {
+    checkAgainstFlownSquadron(fallbackFile);
+  }
+}
+
+void pilot::checkSquadron() { checkAgainstFlownSquadron(""); }
 
 void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
   if (!fileOpens(flownMission)) return;

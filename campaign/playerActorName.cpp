@@ -1,0 +1,18 @@
+#include "campaign/playerActorName.h"
+
+#include "world/textLines.h"
+
+namespace {
+
+constexpr std::size_t playerKeyLength = 9;  // "  player "
+
+}  // namespace
+
+std::optional<std::string> playerActorName() {
+  std::optional<std::string> playerLine;
+  forEachTextLine("VORNMission.mis", [&playerLine](std::string& line) {
+    if (!playerLine && lineContains(line, "player")) playerLine = line;
+  });
+  if (!playerLine || playerLine->size() < playerKeyLength) return std::nullopt;
+  return playerLine->substr(playerKeyLength);
+}

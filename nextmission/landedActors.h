@@ -1,0 +1,25 @@
+#pragma once
+// The actors that landed in the flown mission: the first word of every line of
+// "kill.log" that contains "Landed", in file order, duplicates kept. An aircraft
+// whose actor landed is not counted as lost.
+#include <string>
+
+#include "world/ptrList.h"
+
+class landedActors {
+ public:
+  // Fills the list through `read`.
+  landedActors();
+  landedActors(const landedActors&) = delete;
+  landedActors& operator=(const landedActors&) = delete;
+
+  // Appends from "kill.log"; a log that cannot be opened adds nothing.
+  void read();
+
+  // True when the name contains one of the listed words as a substring. A
+  // "Landed" line that begins with a blank lists the empty word, which every
+  // name contains.
+  bool contains(const std::string& name) const;
+
+  textList<15> words;
+};
