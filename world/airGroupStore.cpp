@@ -54,21 +54,21 @@ void airGroupStore::readFile(textList<50>& lines) {
 
     textList<17> header;
     splitChecked(lines.copyAt(s), headerWords, header);
-    names.addCopy(header.copyAt(0));
-    formations.addCopy(dotsToBlanks(header.copyAt(1)));
-    callSigns.addCopy(dotsToBlanks(header.copyAt(2)));
-    weapons.addCopy(dotsToBlanks(header.copyAt(3)));
+    names.addCopy(storedText(header.copyAt(0), noSubstitute));
+    formations.addCopy(storedText(header.copyAt(1), '.'));
+    callSigns.addCopy(storedText(header.copyAt(2), '.'));
+    weapons.addCopy(storedText(header.copyAt(3), '.'));
     auto* detonatorSet = new detonatorLines;
     for (int t = 0; t < detonatorLines::capacity; ++t) {
-      detonatorSet->lines[t] = barsToBlanks(header.copyAt(4 + t));
+      detonatorSet->lines[t] = storedText(header.copyAt(4 + t), '|');
     }
     detonatorSet->count = lineCount(header.copyAt(9), detonatorLines::capacity);
     detonators.add(detonatorSet);
     auto* beltSet = new beltLines;
-    for (int t = 0; t < beltLines::capacity; ++t) beltSet->lines[t] = barsToBlanks(header.copyAt(10 + t));
+    for (int t = 0; t < beltLines::capacity; ++t) beltSet->lines[t] = storedText(header.copyAt(10 + t), '|');
     beltSet->count = lineCount(header.copyAt(20), beltLines::capacity);
     belts.add(beltSet);
-    models.addCopy(header.copyAt(21));
+    models.addCopy(storedText(header.copyAt(21), noSubstitute));
     classes.addCopy(header.copyAt(22));
     ceilings.addCopy(parseDouble(header.copyAt(23)));
     radii.addCopy(parseDouble(header.copyAt(24)));
@@ -91,10 +91,10 @@ void airGroupStore::readFile(textList<50>& lines) {
         switch (block) {
           case 0: roster->aircraft[row][v] = word; break;
           case 1: roster->destroyed[row][v] = flagOf(word); break;
-          case 2: roster->skill[entry] = underscoresToBlanks(word); break;
-          case 3: roster->aging[entry] = underscoresToBlanks(word); break;
-          case 4: roster->skin[entry] = barsToBlanks(word); break;
-          default: roster->serial[entry] = underscoresToBlanks(word); break;
+          case 2: roster->skill[entry] = storedText(word, '_'); break;
+          case 3: roster->aging[entry] = storedText(word, '_'); break;
+          case 4: roster->skin[entry] = storedText(word, '|'); break;
+          default: roster->serial[entry] = storedText(word, '_'); break;
         }
       }
     }
@@ -111,14 +111,14 @@ void airGroupStore::write() {
     const beltLines beltSet = belts.copyAt(i);
     const airGroupRoster& roster = *rosters.get(i);
 
-    std::string header = field(names.copyAt(i)) + ' ' + field(blanksToDots(formations.copyAt(i))) + ' ' +
-                         field(blanksToDots(callSigns.copyAt(i))) + ' ' +
-                         field(blanksToDots(weapons.copyAt(i))) + ' ';
-    for (const std::string& text : detonatorSet.lines) header += field(blanksToBars(text)) + ' ';
+    std::string header = field(storedWord(names.copyAt(i), noSubstitute)) + ' ' + field(storedWord(formations.copyAt(i), '.')) + ' ' +
+                         field(storedWord(callSigns.copyAt(i), '.')) + ' ' +
+                         field(storedWord(weapons.copyAt(i), '.')) + ' ';
+    for (const std::string& text : detonatorSet.lines) header += field(storedWord(text, '|')) + ' ';
     header += formatInt(detonatorSet.count) + ' ';
-    for (const std::string& text : beltSet.lines) header += field(blanksToBars(text)) + ' ';
+    for (const std::string& text : beltSet.lines) header += field(storedWord(text, '|')) + ' ';
     header += formatInt(beltSet.count) + ' ';
-    header += field(models.copyAt(i)) + ' ' + field(classes.copyAt(i)) + ' ' +
+    header += field(storedWord(models.copyAt(i), noSubstitute)) + ' ' + field(classes.copyAt(i)) + ' ' +
               formatDouble(ceilings.copyAt(i)) + ' ' + formatDouble(radii.copyAt(i)) + ' ' +
               formatInt(aircraftCounts.copyAt(i)) + ' ' + formatDouble(startX.copyAt(i)) + ' ' +
               formatDouble(startY.copyAt(i)) + ' ' + field(sides.copyAt(i)) + ' ' +
@@ -135,10 +135,10 @@ void airGroupStore::write() {
           switch (block) {
             case 0: value = roster.aircraft[row][v]; break;
             case 1: value = formatInt(roster.destroyed[row][v] ? 1 : 0); break;
-            case 2: value = blanksToUnderscores(roster.skill[entry]); break;
-            case 3: value = blanksToUnderscores(roster.aging[entry]); break;
-            case 4: value = blanksToBars(roster.skin[entry]); break;
-            default: value = blanksToUnderscores(roster.serial[entry]); break;
+            case 2: value = storedWord(roster.skill[entry], '_'); break;
+            case 3: value = storedWord(roster.aging[entry], '_'); break;
+            case 4: value = storedWord(roster.skin[entry], '|'); break;
+            default: value = storedWord(roster.serial[entry], '_'); break;
           }
           line += field(value) + ' ';
         }

@@ -5,6 +5,7 @@
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
 #include "world/lastRoadPoint.h"
+#include "world/substitutions.h"
 #include "world/textLines.h"
 
 namespace {
@@ -12,20 +13,12 @@ namespace {
 const char* const fileName = "chiefs.dat";
 const char* const lineMarker = "@%!##@";
 const std::string separator(51, '*');
+// What the texts of this file hold in place of a blank.
+const char bang = '!';
 
 [[noreturn]] void damaged() { reportDamagedFile("chiefs.dat file corrupt!"); }
 
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
-
-std::string replaced(std::string text, char from, char to) {
-  for (char& c : text) {
-    if (c == from) c = to;
-  }
-  return text;
-}
-
-std::string blanksToBangs(const std::string& text) { return replaced(text, ' ', '!'); }
-std::string bangsToBlanks(const std::string& text) { return replaced(text, '!', ' '); }
 
 bool flagOf(const std::string& word) { return parseInt(word) != 0; }
 
@@ -65,8 +58,10 @@ void chiefStore::readFile(textList<50>& lines) {
       models.addCopy(words.copyAt(1));
       classes.addCopy(words.copyAt(2));
       sides.addCopy(words.copyAt(3));
-      unitsLeft.addCopy(parseInt(words.copyAt(4)));
-      parameters.addCopy(bangsToBlanks(words.copyAt(5)));
+      const int units = parseInt(words.copyAt(4));
+      if (units > unitCapacity) damaged();
+      unitsLeft.addCopy(units);
+      parameters.addCopy(storedText(words.copyAt(5), bang));
       backward.addCopy(flagOf(words.copyAt(6)));
       turned.addCopy(flagOf(words.copyAt(7)));
       countries.addCopy(words.copyAt(8));
@@ -81,7 +76,7 @@ void chiefStore::readFile(textList<50>& lines) {
       point.x = parseDouble(words.copyAt(4));
       point.y = parseDouble(words.copyAt(5));
       point.z = parseDouble(words.copyAt(6));
-      point.tail = bangsToBlanks(words.copyAt(7));
+      point.tail = storedText(words.copyAt(7), bang);
       point.passed = flagOf(words.copyAt(8));
       ++n;
     } else {
@@ -97,7 +92,7 @@ void chiefStore::write() {
   for (int i = 0; i < chiefCount(); ++i) {
     content += field(names.copyAt(i)) + ' ' + field(models.copyAt(i)) + ' ' + field(classes.copyAt(i)) +
                ' ' + field(sides.copyAt(i)) + ' ' + formatInt(unitsLeft.copyAt(i)) + ' ' +
-               field(blanksToBangs(parameters.copyAt(i))) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
+               field(storedWord(parameters.copyAt(i), bang)) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
                ' ' + formatInt(turned.copyAt(i) ? 1 : 0) + ' ' + field(countries.copyAt(i)) + ' ' +
                lineMarker + '\n';
     const road& points = *roads.get(i);
@@ -105,7 +100,7 @@ void chiefStore::write() {
       const roadPoint& point = points[j];
       content += formatDouble(point.s0) + ' ' + formatDouble(point.s1) + ' ' + formatDouble(point.s2) + ' ' +
                  formatDouble(point.s3) + ' ' + formatDouble(point.x) + ' ' + formatDouble(point.y) + ' ' +
-                 formatDouble(point.z) + ' ' + field(blanksToBangs(point.tail)) + ' ' +
+                 formatDouble(point.z) + ' ' + field(storedWord(point.tail, bang)) + ' ' +
                  formatInt(point.passed ? 1 : 0) + " WPline  " + lineMarker + '\n';
     }
     content += separator + '\n';

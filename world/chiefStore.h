@@ -20,8 +20,14 @@ class chiefStore {
   // them from `missionFile` (a mission or state file), asking at the console for
   // the side of each column of an unknown country. Does not write "chiefs.dat".
   // Ends the program with exit code 1, writing nothing, after a damaged
-  // "chiefs.dat" or a road section of the mission with none or more than 200 lines.
+  // "chiefs.dat" or a road section of the mission with none or more than 200 lines;
+  // a column of more than `unitCapacity` units is such a damage or bad mission line.
   void read(const std::string& missionFile);
+
+  // The most units a column may have. Far above what the mission builder writes,
+  // it keeps the world load, which makes one vehicle per unit, small whatever a
+  // file says.
+  static constexpr int unitCapacity = 1000;
 
   // Rewrites "chiefs.dat" whole when the store holds at least one column; with no
   // column an existing file is left as it is.

@@ -71,15 +71,20 @@ unitsAndParameters fromLineTail(const std::string& line) {
 
 std::string roadHeader(const std::string& name) { return "[" + name + "_Road]"; }
 
-[[noreturn]] void tooManyWaypoints(const std::string& header, const std::string& missionFile) {
+// A mission line that asks for more of `what` than a column can hold ends the program.
+[[noreturn]] void tooMany(const std::string& what, const std::string& subject, const std::string& missionFile) {
   console& dialogue = console::active();
-  dialogue.print("\n\n The number of waypoints for " + header + "\n" +
+  dialogue.print("\n\n The number of " + what + " for " + subject + "\n" +
                  "is excessive. Please, edit the mission " + missionFile + "\n" +
-                 "in the Full Misssion Builder and reduce the number \n" + "of waypoints!\n\n");
+                 "in the Full Misssion Builder and reduce the number \n" + "of " + what + "!\n\n");
   dialogue.print("\n\nPress 'c' and then ENTER to continue!\n");
   dialogue.readUntilC();
   dialogue.print("\n\n");
   endProgram(1);
+}
+
+[[noreturn]] void tooManyWaypoints(const std::string& header, const std::string& missionFile) {
+  tooMany("waypoints", header, missionFile);
 }
 
 }  // namespace
@@ -124,6 +129,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
     } else if (cls != "train") {
       found = fromLineTail(line);
     }
+    if (found.units > unitCapacity) tooMany("units", word(0), missionFile);
     unitsLeft.addCopy(found.units);
     parameters.addCopy(found.parameters);
     backward.addCopy(false);

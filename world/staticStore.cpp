@@ -22,7 +22,7 @@ void fill(const lineWords& words, staticObject& object) {
   object.x = parseDouble(words.copyAt(6));
   object.y = parseDouble(words.copyAt(7));
   object.z = parseDouble(words.copyAt(8));
-  object.parameters = dotsToBlanks(words.copyAt(9));
+  object.parameters = storedText(words.copyAt(9), '.');
   object.gridSquare = words.copyAt(10);
   object.name = words.copyAt(11);
 }
@@ -31,7 +31,7 @@ std::string line(const staticObject& object) {
   return recordLine({object.typeTag, object.objectName, object.model, object.country, object.side,
                      formatInt(object.destroyed ? 1 : 0), formatDouble(object.x),
                      formatDouble(object.y), formatDouble(object.z),
-                     blanksToDots(object.parameters), object.gridSquare, object.name},
+                     storedWord(object.parameters, '.'), object.gridSquare, object.name},
                     marker) +
          '\n';
 }

@@ -226,3 +226,38 @@ TEST(campaignWorld, planesComeFromTheLivingSlotsOfUsedFlightsWithTheGroupWideFal
     EXPECT_EQ(world.redFighters.at(i).serial, rows[i].serial) << i;
   }
 }
+
+using campaignWorldDeathTest = ::testing::Test;
+
+// One unit more than a column holds stands for counts that would make the load
+// create a vehicle per unit until memory runs out.
+TEST(campaignWorldDeathTest, aColumnOfMoreUnitsThanItHoldsEndsTheLoadBeforeTheColumnsAreWritten) {
+  {
+    tempFolder folder;
+    firstLoad(folder);
+    std::string chiefs = folder.read("chiefs.dat");
+    chiefs.replace(chiefs.find(" tank red 3 "), 12, " tank red 1001 ");
+    folder.write("chiefs.dat", chiefs);
+    const std::string files = storeSnapshot(folder);
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script("c\n");
+          const campaignWorld world("world.mis");
+        },
+        ::testing::ExitedWithCode(1), "chiefs\\.dat file corrupt!");
+    EXPECT_EQ(storeSnapshot(folder), files);
+  }
+  tempFolder folder;
+  std::string lines = worldTemplateLines();
+  lines.replace(lines.find("/num_units 3"), 12, "/num_units 1001");
+  folder.write("world.mis", windowsFormWithMark(lines));
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script(worldTemplateAnswers() + std::string("c\n"));
+        const campaignWorld world("world.mis");
+      },
+      ::testing::ExitedWithCode(1), "The number of units for 0_Chief");
+  for (const char* name : {"chiefs.dat", "factories.dat", "subcontractors.dat", "facilities.dat", "static.dat"}) {
+    EXPECT_FALSE(folder.exists(name)) << name;
+  }
+}

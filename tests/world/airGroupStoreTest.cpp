@@ -93,7 +93,7 @@ TEST(airGroupStore, readsEveryColumnOfPlanesDatAndWritesTheSameFile) {
   expectSameLines(folder.read("planes.dat"), twoGroups());
 }
 
-TEST(airGroupStore, aDotInAFormationComesBackAsABlank) {
+TEST(airGroupStore, aDotInAFormationComesBackAsADot) {
   tempFolder folder;
   airGroupStore store;
   store.names.addCopy("G");
@@ -113,12 +113,12 @@ TEST(airGroupStore, aDotInAFormationComesBackAsABlank) {
   store.sides.addCopy("blue");
   store.destroyed.addCopy(true);
   store.write();
-  EXPECT_EQ(fileLines(folder.read("planes.dat")).at(0).substr(0, 47),
-            "G ..Formation.VIC.3 NoString ..Weapons.1 NoStri");
+  EXPECT_EQ(fileLines(folder.read("planes.dat")).at(0).substr(0, 48),
+            "G ..Formation.VIC%.3 NoString ..Weapons.1 NoStri");
 
   airGroupStore again;
   again.read("missing.mis");
-  EXPECT_EQ(again.formations.copyAt(0), "  Formation VIC 3");
+  EXPECT_EQ(again.formations.copyAt(0), "  Formation VIC.3");
   EXPECT_EQ(again.callSigns.copyAt(0), "NoString");
   EXPECT_TRUE(again.destroyed.copyAt(0));
 }

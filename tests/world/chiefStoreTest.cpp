@@ -87,12 +87,12 @@ TEST(chiefStore, writesARoadUpToItsFirstUnusedPointWithNumbersOfSixDecimals) {
   store.write();
   expectSameLines(folder.read("chiefs.dat"),
                   "c M ship blue -2 NoString 0 0 de @%!##@\n"
-                  "0.000000 0.000000 0.000000 0.000000 1.234568 2.000000 3.000000 a!b!c 0 WPline  @%!##@\n" +
+                  "0.000000 0.000000 0.000000 0.000000 1.234568 2.000000 3.000000 a%!b!c 0 WPline  @%!##@\n" +
                       separator + "\n");
 
   chiefStore again;
   again.read("missing.mis");
-  EXPECT_EQ(again.roads.get(0)->points[0].tail, "a b c");
+  EXPECT_EQ(again.roads.get(0)->points[0].tail, "a!b c");
   EXPECT_DOUBLE_EQ(again.roads.get(0)->points[0].x, 1.234568);
   EXPECT_EQ(again.unitsLeft.copyAt(0), -2);
   EXPECT_TRUE(again.anyAlive("ship", "blue"));  // a negative count is alive
@@ -121,12 +121,13 @@ TEST(chiefStore, roadLinesBeforeTheHeaderBelongToTheirRecord) {
   EXPECT_DOUBLE_EQ(store.roads.get(0)->points[1].x, 2);
 }
 
-TEST(chiefStore, aRoadOf200LinesReadsAndAnEmptyFileGivesAnEmptyStore) {
+TEST(chiefStore, aRoadOf200LinesAndAThousandUnitsReadAndAnEmptyFileGivesAnEmptyStore) {
   tempFolder folder;
-  folder.write("chiefs.dat", "c M tank red 1 NoString 0 0 gb @%!##@\n" + roadLines(200) + separator + "\n");
+  folder.write("chiefs.dat", "c M tank red 1000 NoString 0 0 gb @%!##@\n" + roadLines(200) + separator + "\n");
   chiefStore store;
   store.read("missing.mis");
   EXPECT_EQ(lastRoadPoint(*store.roads.get(0)), 199);
+  EXPECT_EQ(store.unitsLeft.copyAt(0), chiefStore::unitCapacity);
 
   folder.write("chiefs.dat", "");
   folder.write("m.mis", "[Chiefs]\r\n  c1 Armor.T fr\r\n[c1_Road]\r\n  1.00 2.00 3.00\r\n[Stationary]\r\n");
@@ -175,6 +176,8 @@ TEST(chiefStoreDeathTest, aDamagedChiefsDatEndsTheProgramAndWritesNothing) {
       {"a record without its separator before the next", header + roadLines(2) + header + separator + "\n"},
       {"road lines after the last separator", header + separator + "\n" + roadLines(1)},
       {"a separator without a header", header + separator + "\n" + separator + "\n"},
+      {"more units left than a column holds", "c M tank red 1001 NoString 0 0 gb @%!##@\n" + separator + "\n"},
+      {"units left beyond any memory", "c M tank red 2000000000 NoString 0 0 gb @%!##@\n" + separator + "\n"},
   };
   for (const auto& c : cases) {
     tempFolder folder;

@@ -97,6 +97,7 @@ TEST(chiefsFromMission, unitsAndParametersComeFromTheRestOfTheLine) {
   } cases[] = {
       {"  c Armor.T gb /num_units 8", 8, "NoString"},
       {"  c Armor.T gb /num_units 10", 10, "NoString"},
+      {"  c Armor.T gb /num_units 1000", 1000, "NoString"},
       {"  c Armor.T gb /num_units 12 /sleep 0\\x y", 12, "\\x y"},
       {"  c Armor.T gb /num_units", 0, "NoString"},
       {"  c Armor.T gb ", 1, "NoString"},
@@ -195,6 +196,34 @@ TEST(chiefsFromMissionDeathTest, aRoadSectionOfNoneOrMoreThan200LinesEndsTheProg
         store.read("m.mis");
       },
       ::testing::ExitedWithCode(1), "in the Full Misssion Builder and reduce the number ");
+}
+
+TEST(chiefsFromMissionDeathTest, moreUnitsThanAColumnHoldsEndTheProgram) {
+  for (const char* count : {"1001", "2000000000", "99999999999"}) {
+    tempFolder folder;
+    folder.write("m.mis", windowsLines(std::string("[Chiefs]\n  c1 Armor.T gb /num_units 2\n  c2 Armor.T gb /num_units ") +
+                                       count + " /sleep 0\n" + roadSection("c1", 1) + roadSection("c2", 1) +
+                                       "[Stationary]\n"));
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script("c\n");
+          chiefStore store;
+          store.read("m.mis");
+          store.write();
+        },
+        ::testing::ExitedWithCode(1), "The number of units for c2")
+        << count;
+    EXPECT_FALSE(folder.exists("chiefs.dat")) << count;
+  }
+  tempFolder folder;
+  folder.write("m.mis", windowsLines("[Chiefs]\n  c1 Armor.T gb /num_units 1001\n" + roadSection("c1", 1)));
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script("");
+        chiefStore store;
+        store.read("m.mis");
+      },
+      ::testing::ExitedWithCode(1), "reduce the number \nof units!");
 }
 
 TEST(chiefsFromMissionDeathTest, aSideAnswerThatNeverComesEndsTheProgram) {

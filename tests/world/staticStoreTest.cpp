@@ -36,7 +36,7 @@ const std::string staticFile =
     "AM-6,_num_pad_1 Artillery_placename_1 @@@!#$\n"
     "artillery Static2 3_7_inch_QF fr NoString 0 135000.000000 65000.000000 5.500000 /a.1./b "
     "AN-7,_num_pad_5 Artillery_placename_2 @@@!#$\n"
-    "artillery Static4 RadarGun it blue 0 130000.000000 60000.000000 0.000000 /h.0.5.x "
+    "artillery Static4 RadarGun it blue 0 130000.000000 60000.000000 0.000000 /h.0%.5.x "
     "AN-7,_num_pad_1 Artillery_placename_3 @@@!#$\n"
     "artillery Static5 Artillery NoString NoString 0 0.000000 0.000000 0.000000 .. "
     "AA-1,_num_pad_1 Artillery_placename_4 @@@!#$\n"
@@ -65,7 +65,7 @@ TEST(staticStore, buildsFromTheStationarySectionAndWritesTheExpectedFile) {
   }
   EXPECT_EQ(folder.read("static.dat"), staticFile);
 
-  // Read back: the same objects, except that a '.' of the parameters comes back as a blank.
+  // Read back: the same objects, a '.' of the parameters included.
   staticStore store;
   store.read("template.mis");
   ASSERT_EQ(store.artillery.count(), 5);
@@ -82,7 +82,7 @@ TEST(staticStore, buildsFromTheStationarySectionAndWritesTheExpectedFile) {
   EXPECT_EQ(flak.parameters, "/timeout 0/radius_hide 0");
   EXPECT_EQ(flak.gridSquare, "AM-6,_num_pad_1");
   EXPECT_EQ(flak.name, "Artillery_placename_0");
-  EXPECT_EQ(store.artillery.get(3)->parameters, "/h 0 5 x");
+  EXPECT_EQ(store.artillery.get(3)->parameters, "/h 0.5 x");
   EXPECT_EQ(store.artillery.get(4)->country, "NoString");
   EXPECT_EQ(store.artillery.get(4)->parameters, "  ");
   EXPECT_EQ(store.radars.get(1)->parameters, "NoString");
