@@ -6,6 +6,9 @@
 #     -DLISTING=tests/setup/exampleCampaign.sha256 -DWORK=/tmp/example-campaign \
 #     -P tests/setup/runExampleCampaign.cmake
 # Variables: PROGRAM, EXAMPLES, LISTING, WORK, EMULATOR (may be empty), UPDATE.
+foreach(path PROGRAM EXAMPLES LISTING WORK)
+  get_filename_component(${path} "${${path}}" ABSOLUTE)
+endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(COPY "${EXAMPLES}/template.mis" DESTINATION "${WORK}")

@@ -16,7 +16,9 @@ using namespace vornforgeSession;
 namespace {
 
 // The patterns hold their line ends literally, which both regular-expression
-// dialects of the death tests match as themselves.
+// dialects of the death tests match as themselves. Only what is not written is
+// checked afterwards: where death tests run the test again in a new process, the
+// child works in a temporary folder of its own.
 const std::string inputEnded = "\nThe console input has ended";
 
 }  // namespace
@@ -27,21 +29,19 @@ TEST(vornforgeRoadDeathTest, inputEndingAtAQuestionEndsTheProgramWhereItStands) 
     const char* question;
     std::string answers;
     std::string pattern;
-    const char* lastWritten;  // nullptr: nothing
     const char* notWritten;
   } cases[] = {
-      {"menu", "", "press ENTER!\n\n\n" + inputEnded, nullptr, "cBlitz"},
-      {"template name", "1\n", "Full Mission Builder:\n\n" + inputEnded, nullptr, "cBlitz"},
-      {"Blitz", "1\ntemplate.mis\n", "'n' for No.\n\n" + inputEnded, nullptr, "cBlitz"},
-      {"aircraft data", "1\ntemplate.mis\nn\n9000 ", "Action radius: " + inputEnded, "mode",
-       "planes.dat"},
+      {"menu", "", "press ENTER!\n\n\n" + inputEnded, "cBlitz"},
+      {"template name", "1\n", "Full Mission Builder:\n\n" + inputEnded, "cBlitz"},
+      {"Blitz", "1\ntemplate.mis\n", "'n' for No.\n\n" + inputEnded, "cBlitz"},
+      {"aircraft data", "1\ntemplate.mis\nn\n9000 ", "Action radius: " + inputEnded, "planes.dat"},
       {"start date", "1\ntemplate.mis\nn\n" + planes, "Type the year: " + inputEnded,
-       "static.dat", "campaignTime"},
+       "campaignTime"},
       {"nation", "1\ntemplate.mis\nn\n" + planes + "1940 8 12\n", "Other country\n\n" + inputEnded,
-       "campaignTime", "ranks"},
+       "ranks"},
       {"pilot's name", "1\ntemplate.mis\nn\n" + planes + "1940 8 12\n1\n",
-       "name of the pilot:\n" + inputEnded, "campaignTime", "pilotLogBook"},
-      {"backup folder", "2\n", "the backup:\n\n" + inputEnded, nullptr, "mode"},
+       "name of the pilot:\n" + inputEnded, "pilotLogBook"},
+      {"backup folder", "2\n", "the backup:\n\n" + inputEnded, "mode"},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -53,7 +53,6 @@ TEST(vornforgeRoadDeathTest, inputEndingAtAQuestionEndsTheProgramWhereItStands) 
         },
         ::testing::ExitedWithCode(1), c.pattern)
         << c.question;
-    if (c.lastWritten != nullptr) EXPECT_TRUE(folder.exists(c.lastWritten)) << c.question;
     EXPECT_FALSE(folder.exists(c.notWritten)) << c.question;
     EXPECT_FALSE(folder.exists("VORNMission.state")) << c.question;
   }

@@ -58,19 +58,20 @@ TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
   EXPECT_EQ(folder.read("cBlitz"), "0");
   EXPECT_EQ(folder.read("DataBackup/cBlitz"), "0");
   // 12 August 1940, 08:00, kept 52 years later as the clock keeps dates before 1970.
-  EXPECT_EQ(folder.read("campaignTime"), "");
+  EXPECT_EQ(folder.read("campaignTime"), "713606400\n713606400\n1\n0\n224\n92\n");
   EXPECT_EQ(folder.read("DataBackup/campaignTime"), folder.read("campaignTime"));
   for (const char* store : {"planes.dat", "chiefs.dat", "factories.dat", "subcontractors.dat",
                             "facilities.dat", "static.dat"}) {
     EXPECT_NE(folder.read(std::string("DataBackup/") + store), "") << store;
   }
   EXPECT_EQ(folder.read("ranks"), britishRanks);
-  EXPECT_EQ(folder.read("pilotLogBook"), "");
+  EXPECT_EQ(folder.read("pilotLogBook"),
+            "Smith\n0.000000\n0\n1\nW_RAF_F_11Sqn.01\n6\ngb\nred\nNoString\nAirfield_0\n@@!&@");
 
   const std::string state = folder.read("VORNMission.state");
   EXPECT_TRUE(everyLineEndsWithCarriageReturn(state));
   EXPECT_EQ(folder.read("DataBackup/VORNMission.state"), state);
-  EXPECT_NE(state.find("  player W_RAF_F_11Sqn.000\r\n"), std::string::npos);
+  EXPECT_NE(state.find("\r\n  player W_RAF_F_11Sqn.01"), std::string::npos);
   EXPECT_EQ(state.find("[FrontMarker]"), std::string::npos);
 
   // The mission: the state's sections with the groups' new plans, then the front.
@@ -80,7 +81,7 @@ TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
   ASSERT_NE(front, std::string::npos);
   const std::string markers = withoutCarriageReturns(mission.substr(front + 17));
   EXPECT_TRUE(std::regex_match(
-      markers, std::regex("(  FrontMarker[0-9]+ -?[0-9]+\\.[0-9]{2} -?[0-9]+\\.[0-9]{2} [12]\n)+")))
+      markers, std::regex("(  FrontMarker[0-9]+ -?[0-9]+\\.[0-9]{6} -?[0-9]+\\.[0-9]{6} [12]\n)+")))
       << markers;
   EXPECT_NE(mission.find("[W_LW_KG_2.01_Way]"), std::string::npos);
 
@@ -171,7 +172,9 @@ TEST(vornforgeRoad, aReturningPilotOfTheOtherSideChoosesANationAgain) {
   } cases[] = {
       // Germany again is still the wrong side: asked once more, not checked again.
       {"blue pilot, red squadron", germanRanks, "de\nblue", "2\n1\n", britishRanks},
-      {"red pilot, red squadron", "Marshal\nAce\n", "gb\nred", "", "Marshal\nAce\n"},
+      {"red pilot, red squadron", "Marshal\nAce\n", "gb\nred", "",
+       "Marshal\nAce\nNoString\nNoString\nNoString\nNoString\nNoString\nNoString\nNoString\n"
+       "NoString\n"},
   };
   for (const auto& c : cases) {
     tempFolder folder;
