@@ -19,6 +19,15 @@ void removeFile(const fs::path& file) {
   fs::remove(file, ignored);
 }
 
+// A byte-for-byte copy that replaces an older one. The older copy is removed
+// first: overwriting in place is not dependable with every runtime's library.
+void copyOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (!fs::is_regular_file(from, error)) return;
+  removeFile(to);
+  fs::copy_file(from, to, error);
+}
+
 // The same path with '\' and '|' read as folder separators.
 fs::path folderFromTypedPath(const std::string& typed) {
   std::string generic = typed;
@@ -77,9 +86,7 @@ void backUpCampaignFiles() {
   for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode",
                            "planes.dat", stateFileName, "static.dat", "subcontractors.dat",
                            "cBlitz"}) {
-    std::error_code failed;
-    fs::copy_file(name, fs::path(backupFolderName) / name, fs::copy_options::overwrite_existing,
-                  failed);
+    copyOver(name, fs::path(backupFolderName) / name);
   }
   dialogue.print("\nJust backed up the files...\n\n");
 }

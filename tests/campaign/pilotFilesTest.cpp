@@ -224,7 +224,7 @@ TEST(pilotFilesDeathTest, theInputEndingAtTheNameQuestionEndsTheProgramAndWrites
         pilot record;
         record.read("template.mis");
       },
-      ::testing::ExitedWithCode(1), "Please type the name of the pilot:\n.*input has ended");
+      ::testing::ExitedWithCode(1), "Please type the name of the pilot:\n\nThe console input has ended");
   EXPECT_FALSE(folder.exists("pilotLogBook"));
   EXPECT_EQ(folder.read("ranks"), britishRanks);
 }

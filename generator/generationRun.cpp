@@ -1,0 +1,41 @@
+#include "generator/generationRun.h"
+
+sideLists listsOf(campaignWorld& w, missionSide side) {
+  if (side == missionSide::red) {
+    return {w.redFighters, w.redBombers,   w.redJabos,     w.redVehiclects,     w.redTanks,
+            w.redTrains,   w.redShips,     w.redFactories, w.redSubcontractors, w.redAirfields,
+            w.redPorts,    w.redArtillery, w.redRadars};
+  }
+  return {w.blueFighters, w.blueBombers,   w.blueJabos,     w.blueVehiclects,     w.blueTanks,
+          w.blueTrains,   w.blueShips,     w.blueFactories, w.blueSubcontractors, w.blueAirfields,
+          w.bluePorts,    w.blueArtillery, w.blueRadars};
+}
+
+generationRun::generationRun(campaignWorld& world, const playerRecord& player)
+    : world(world), player(player) {}
+
+bool generationRun::currentGroupIsOnePlane() const {
+  const std::size_t next = static_cast<std::size_t>(groupIndex) + 1;
+  return next >= planes.size() || planes[next]->groupName != planes[groupIndex]->groupName;
+}
+
+sideLists generationRun::enemy() {
+  return listsOf(world, ownSide == missionSide::red ? missionSide::blue : missionSide::red);
+}
+
+const char* generationRun::altitudeUnit() const {
+  return ownSide == missionSide::red ? " feet" : " meters";
+}
+
+void generationRun::giveOrdinal() {
+  current().groupOrdinal = ordinalCounter;
+  ++ordinalCounter;
+}
+
+void generationRun::moveToNextGroup() {
+  const int count = static_cast<int>(planes.size());
+  int j = count - 1;
+  while (j >= 0 && planes[j]->groupName != currentGroupName) --j;
+  if (j < count - 1) currentGroupName = planes[j + 1]->groupName;
+  groupIndex = j + 1;
+}

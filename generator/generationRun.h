@@ -1,0 +1,76 @@
+#pragma once
+// The state of one call of mission generation: the world it works on, the
+// player, the plane list being walked and where the walk stands in it. Every
+// category step reads and changes the world through it.
+#include <string>
+#include <vector>
+
+#include "generator/playerRecord.h"
+#include "mission/campaignWorld.h"
+
+enum class missionSide { red, blue };
+
+// The lists of one side of the world, by what a step looks for in them.
+struct sideLists {
+  ptrList<fighter, 3>& fighters;
+  ptrList<bomber, 3>& bombers;
+  ptrList<jabo, 3>& jabos;
+  ptrList<vehiclect, 3>& vehiclects;
+  ptrList<tank, 3>& tanks;
+  ptrList<train, 3>& trains;
+  ptrList<ship, 3>& ships;
+  ptrList<factorySite, 3>& factories;
+  ptrList<subcontractorSite, 3>& subcontractors;
+  ptrList<airfieldSite, 3>& airfields;
+  ptrList<portSite, 3>& ports;
+  ptrList<artillery, 3>& artilleryPieces;
+  ptrList<radar, 3>& radars;
+};
+
+sideLists listsOf(campaignWorld& world, missionSide side);
+
+class generationRun {
+ public:
+  generationRun(campaignWorld& world, const playerRecord& player);
+
+  // Starts the walk of one plane list of the given side at its first group.
+  template <typename planeKind, int step>
+  void startList(ptrList<planeKind, step>& list, missionSide side) {
+    planes.clear();
+    for (int i = 0; i < list.count(); ++i) planes.push_back(list.get(i));
+    ownSide = side;
+    groupIndex = 0;
+    if (!planes.empty()) currentGroupName = planes[0]->groupName;
+  }
+
+  bool listFinished() const { return groupIndex >= static_cast<int>(planes.size()); }
+  // The current group's first plane; only while the list is not finished.
+  plane& current() { return *planes[groupIndex]; }
+  // Whether the current group is one plane: its first plane is the last of the
+  // list or the next plane belongs to another group.
+  bool currentGroupIsOnePlane() const;
+  bool isPlayersGroup() { return current().groupName == player.squadron; }
+
+  missionSide side() const { return ownSide; }
+  sideLists own() { return listsOf(world, ownSide); }
+  sideLists enemy();
+  // " feet" for red groups, " meters" for blue ones.
+  const char* altitudeUnit() const;
+
+  // Gives the current group's first plane the next ordinal.
+  void giveOrdinal();
+  // The current group ends at the last plane of the list that bears its name;
+  // the walk goes on after it and never returns to that name's earlier planes.
+  void moveToNextGroup();
+
+  campaignWorld& world;
+  const playerRecord& player;
+  std::vector<plane*> planes;
+  int groupIndex = 0;
+  std::string currentGroupName;
+  int cycleStart = 0;
+  int ordinalCounter = 1;
+
+ private:
+  missionSide ownSide = missionSide::red;
+};

@@ -1,0 +1,140 @@
+#include "output/missionWriter.h"
+
+#include "campaign/modeFlag.h"
+#include "campaign/seasonMapLine.h"
+#include "campaign/timeLine.h"
+#include "campaign/weatherLines.h"
+#include "mission/missionText.h"
+#include "output/airGroupSection.h"
+#include "output/objectLine.h"
+#include "output/objectStillExists.h"
+#include "output/playerLines.h"
+#include "output/roadSection.h"
+#include "output/sectionLines.h"
+#include "output/simulatorFile.h"
+#include "output/storeSnapshot.h"
+#include "output/waypointSection.h"
+#include "world/noString.h"
+#include "world/textLines.h"
+
+namespace {
+
+class missionWalk {
+ public:
+  missionWalk(const campaignWorld& world, const missionText& text, const modeFlag& mode)
+      : world(world), text(text), mode(mode), stores(text.fileName()) {}
+
+  void run();
+
+ private:
+  int lineOf(int k) const { return text.entryLine.copyAt(k); }
+  const std::string& tagOf(int k) const { return text.entryTag.at(k); }
+  bool isSingle(int k) const { return text.entryStarts.copyAt(k) && text.entrySingle.copyAt(k); }
+  bool isBlockStart(int k) const { return text.entryStarts.copyAt(k) && !text.entrySingle.copyAt(k); }
+  bool isBlockEnd(int k) const { return !text.entryStarts.copyAt(k) && !text.entrySingle.copyAt(k); }
+
+  // Copies lines `from` to `to`; a range that does not ascend copies nothing,
+  // and only lines of the text are copied.
+  void copyLines(int from, int to);
+  void singleEntry(int k);
+  void blockStart(int k);
+  void linesAfter(int k);
+  void objectLine(int k);
+  void airGroupSection(int k);
+  void write();
+
+  const campaignWorld& world;
+  const missionText& text;
+  const modeFlag& mode;
+  storeSnapshot stores;  // read once for the whole text
+  outputLines output;
+};
+
+void missionWalk::copyLines(int from, int to) {
+  if (from < 0) from = 0;
+  if (to > text.lines.count() - 1) to = text.lines.count() - 1;
+  for (int i = from; i <= to; ++i) output.addCopy(text.lines.at(i));
+}
+
+void missionWalk::objectLine(int k) {
+  if (!objectStillExists(tagOf(k), world, text, stores)) return;
+  const std::string line = buildObjectLine(tagOf(k), world, text, stores);
+  if (line != noString) output.addCopy(line);
+}
+
+void missionWalk::singleEntry(int k) {
+  const std::string& tag = tagOf(k);
+  if (tag == "MAP") {
+    output.addCopy(seasonMapLine(text));
+  } else if (tag == "TIME" && k != 0) {
+    output.addCopy(timeLine());
+  } else if (tag == "player" && k != 0) {
+    appendPlayerLines(text, output);
+  } else if (tag != "TIME" && tag != "player") {
+    objectLine(k);
+  }
+}
+
+void missionWalk::airGroupSection(int k) {
+  sectionLines section(lineOf(k));
+  buildAirGroupSection(world, text, section, stores);
+  output.addCopy("[" + tagOf(k) + "]");
+  for (int i = 0; i < section.lines.count(); ++i) output.addCopy(section.lines.at(i));
+}
+
+void missionWalk::blockStart(int k) {
+  const std::string& tag = tagOf(k);
+  if (tag == "Weather") {
+    weatherLines weather(lineOf(k));
+    weather.generate();
+    for (int i = 0; i < weather.lines.count(); ++i) output.addCopy(weather.lines.at(i));
+  }
+  if (!objectStillExists(tag, world, text, stores)) return;
+  const std::string header = text.lines.copyAt(lineOf(k) - 1);
+  appendRoadSection(k, world, text, output);
+  appendWaypointSection(k, world, text, mode, output, stores);
+  if (lineContains(header, tag) && !lineContains(header, "Road") && !lineContains(header, "Way")) {
+    airGroupSection(k);
+  }
+}
+
+void missionWalk::linesAfter(int k) {
+  const int next = k + 1;
+  if (isBlockStart(next)) {
+    // The next block's header is left out: the block writes its own or is dropped.
+    const bool headerNamesBlock = lineContains(text.lines.copyAt(lineOf(next) - 1), tagOf(next));
+    copyLines(lineOf(k) + 1, lineOf(next) - (headerNamesBlock ? 2 : 1));
+  } else if (isSingle(next)) {
+    copyLines(lineOf(k) + 1, lineOf(next) - 1);
+  }
+}
+
+void missionWalk::write() {
+  if (mode.get()) writeSimulatorFile("VORNMission.state", output);
+  if (!mode.get()) writeSimulatorFile("VORNMission.mis", output);
+}
+
+void missionWalk::run() {
+  const int n = text.entryLine.count();
+  for (int k = 0; k < n; ++k) {
+    if (k == 0) copyLines(0, lineOf(0) - 1);
+    if (k == n - 1) {
+      copyLines(lineOf(k) + 1, text.lines.count() - 1);
+      write();
+      return;
+    }
+    if (isSingle(k)) singleEntry(k);
+    if (isBlockStart(k) && k != 0) blockStart(k);
+    if (isSingle(k) || isBlockEnd(k)) {
+      linesAfter(k);
+      if (k == n - 2) objectLine(n - 1);
+    }
+  }
+}
+
+}  // namespace
+
+void writeMission(const campaignWorld& world, const missionText& text, const modeFlag& mode) {
+  missionWalk walk(world, text, mode);
+  walk.run();
+}

@@ -1,0 +1,14 @@
+#include "output/simulatorFile.h"
+
+#include "platform/console.h"
+#include "platform/textFile.h"
+
+void writeSimulatorText(const std::string& name, const std::string& text) {
+  std::string content;
+  content.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') content += '\r';
+    content += c;
+  }
+  if (!writeWholeFile(name, content)) console::active().print(name + " could not be written!\n");
+}
