@@ -132,14 +132,20 @@ TEST(vornforgeRoad, campaignFilesLeftWithoutAStateAreUsedAsTheyAre) {
   tempFolder folder;
   folder.write("template.mis", windowsLines(worldTemplateLines()));
   folder.write("cBlitz", "1");
+  const std::string clock = "713606400\n713606400\n1\n0\n224\n92\n";
+  folder.write("campaignTime", clock);
   std::string answers = freshSetUpAnswers("template.mis", worldTemplateAnswers());
-  answers.erase(answers.find("n\n"), 2);  // no Blitz question
+  answers.erase(answers.find("n\n"), 2);           // no Blitz question
+  answers.erase(answers.find("1940 8 12\n"), 10);  // no start date
   std::string printed;
   ASSERT_EQ(runSession(answers, printed), 0);
-  EXPECT_EQ(printed.find("Do You plan to run this campaign with"), std::string::npos);
-  EXPECT_EQ(printed.find("Removing the old campaign"), std::string::npos);
+  for (const char* absent : {"Removing the old campaign", "Do You plan to run this campaign with",
+                             "When will this Vornhold start?"}) {
+    EXPECT_EQ(printed.find(absent), std::string::npos) << absent;
+  }
   EXPECT_EQ(folder.read("cBlitz"), "1");
   EXPECT_EQ(folder.read("DataBackup/cBlitz"), "1");
+  EXPECT_EQ(folder.read("DataBackup/campaignTime"), clock);
 }
 
 TEST(vornforgeRoad, anOldCampaignIsRemovedButThePilotsFilesStay) {
