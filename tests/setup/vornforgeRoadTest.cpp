@@ -103,11 +103,12 @@ TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
 
 TEST(vornforgeRoad, wrongMenuAnswersAreAskedAgainAndATemplateNameKeepsItsBlanks) {
   tempFolder folder;
-  folder.write("my old template.mis", windowsLines(worldTemplateLines()));
+  fs::create_directory("old plans");
+  folder.write("old plans/my template.mis", windowsLines(worldTemplateLines()));
   std::string printed;
   // A line starting with '1' after blanks counts as '1'; the rest of it is dropped.
   const std::string answers =
-      "x\n  3 1\n 1extra\n" + freshSetUpAnswers("my old template.mis", worldTemplateAnswers()).substr(2);
+      "x\n  3 1\n 1extra\n" + freshSetUpAnswers("old plans/my template.mis", worldTemplateAnswers()).substr(2);
   ASSERT_EQ(runSession(answers, printed), 0);
   EXPECT_EQ(printed.substr(0, banner.size() + menu.size() + 2 * wrongMenuAnswer.size() +
                                   templateQuestion.size()),
