@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "mission/campaignWorld.h"
 #include "mission/worldTemplate.h"
 #include "support/tempFolder.h"
 #include "vornforgeSession.h"
@@ -88,6 +89,21 @@ TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
   const std::string briefing = folder.read("VORNMission.briefing");
   EXPECT_TRUE(everyLineEndsWithCarriageReturn(briefing));
   EXPECT_NE(briefing.find("[Info]"), std::string::npos);
+
+  // The example shows every kind of object on both sides, also after the front
+  // line has given its sites their sides.
+  const campaignWorld world("VORNMission.state");
+  const int counts[] = {
+      world.redFighters.count(),       world.redBombers.count(),      world.redJabos.count(),
+      world.blueFighters.count(),      world.blueBombers.count(),     world.blueJabos.count(),
+      world.redVehiclects.count(),     world.redTanks.count(),        world.redTrains.count(),
+      world.redShips.count(),          world.blueVehiclects.count(),  world.blueTanks.count(),
+      world.blueTrains.count(),        world.blueShips.count(),       world.redFactories.count(),
+      world.redSubcontractors.count(), world.blueFactories.count(),   world.blueSubcontractors.count(),
+      world.redAirfields.count(),      world.redPorts.count(),        world.blueAirfields.count(),
+      world.bluePorts.count(),         world.redArtillery.count(),    world.redRadars.count(),
+      world.blueArtillery.count(),     world.blueRadars.count()};
+  for (int list = 0; list < 26; ++list) EXPECT_GT(counts[list], 0) << "list " << list;
 
   EXPECT_EQ(printed.substr(0, banner.size() + menu.size() + templateQuestion.size()),
             banner + menu + templateQuestion);
