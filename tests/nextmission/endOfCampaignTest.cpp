@@ -12,6 +12,7 @@
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
+#include "platform/fileCache.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
@@ -170,6 +171,21 @@ TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) 
   }
   EXPECT_EQ(folder.read("ranks"), britishRanks);
   EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBookFields()));
+}
+
+// Where a copy keeps its source's time (as on Windows), a restored file can match
+// what the program last read of the old one in size and time alike.
+TEST(endOfCampaign, filesReadBeforeAResetAreReadAgainAfterIt) {
+  tempFolder folder;
+  writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
+  folder.write("chiefs.dat", "before the reset\n");
+  folder.write("DataBackup/chiefs.dat", "as it was set up\n");
+  const auto readTime = fs::last_write_time("chiefs.dat");
+  fs::last_write_time("DataBackup/chiefs.dat", readTime);
+  ASSERT_EQ(cachedTextLines("chiefs.dat")->at(0), "before the reset");
+  resetCampaign();
+  fs::last_write_time("chiefs.dat", readTime);
+  EXPECT_EQ(cachedTextLines("chiefs.dat")->at(0), "as it was set up");
 }
 
 TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {
