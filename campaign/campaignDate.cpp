@@ -117,7 +117,15 @@ long long campaignDate::clampToDaytime() {
 
 std::string campaignDate::text() const {
   calendarTime shown = current;
-  if (preEpochShift) shown.year -= shiftYears;
+  if (preEpochShift) {
+    // The stored year is 52 years later; the weekday shown is the campaign year's
+    // own. Only the weekday is taken over, so that a day the campaign year lacks
+    // (29 February of a century year) is still shown as stored.
+    shown.year -= shiftYears;
+    calendarTime campaignDay = shown;
+    secondsOf(campaignDay);
+    shown.weekDay = campaignDay.weekDay;
+  }
   return dateText(shown);
 }
 

@@ -39,7 +39,7 @@ class campaignDate {
   // An hour from 18 on becomes 08:00 of the next day, one before 8 becomes 08:00
   // of the same day (seconds unchanged); then normalises. Returns the seconds.
   long long clampToDaytime();
-  // The date as "Mon Sep  7 08:00:00 1940\n", with the campaign's own year.
+  // The date as "Sat Sep  7 08:00:00 1940\n", with the campaign's own year and weekday.
   std::string text() const;
   int hour() const { return current.hour; }
   // "spring" (21 March to 21 June), "summer" (22 June to 22 September), "autumn"

@@ -1,5 +1,7 @@
 #include "campaign/pilot.h"
 
+#include <cmath>
+
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
@@ -75,10 +77,12 @@ void pilot::readLogBook(const std::string& missionFile) {
   bool wellFormed = lines.count() >= logBookLines && lines.copyAt(logBookLines - 1) == logBookMarker;
   wellFormed = wellFormed && isDecimalNumber(lines.copyAt(1)) && isWholeNumber(lines.copyAt(2)) &&
                isWholeNumber(lines.copyAt(3)) && isWholeNumber(lines.copyAt(5));
-  if (!wellFormed) reportDamagedFile("pilotLogBook file corrupt!");
+  // Hours too large for a double would be written back as "inf", which no later run reads.
+  const double hours = wellFormed ? parseDouble(lines.copyAt(1)) : 0.0;
+  if (!wellFormed || !std::isfinite(hours)) reportDamagedFile("pilotLogBook file corrupt!");
 
   name_ = lines.copyAt(0);
-  flightHours_ = parseDouble(lines.copyAt(1));
+  flightHours_ = hours;
   victories_ = parseInt(lines.copyAt(2));
   alive_ = parseInt(lines.copyAt(3)) != 0;
   squadron_ = lines.copyAt(4);

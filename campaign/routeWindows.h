@@ -8,8 +8,12 @@ class campaignWorld;
 class missionText;
 
 // Gives the first unit of every column of the world's eight vehicle lists its
-// window: up to 10 points ahead for vehiclect, tank and train columns, 2 for
-// ships (a few more near the end of a road, the whole road when it is that short).
+// window. Going forward it runs from the column's first point not passed to the
+// end of the road, but holds at least the last 10 points of a vehiclect, tank or
+// train road and the last 2 of a ship's (one more while the last point is not
+// passed); going back it runs from the highest point not passed down to point 0,
+// starting no lower than point 9 (ships: point 1). A road of at most 10 points
+// (ships: 2) is given whole.
 // The first route point carries the tail of road point 0; a window of a column
 // travelling back ends in a point with the tail "NoString". A unit whose column
 // has no entry in the store, or whose road has no point, keeps its route.

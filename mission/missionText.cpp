@@ -1,5 +1,6 @@
 #include "mission/missionText.h"
 
+#include "world/missionSections.h"
 #include "world/noString.h"
 #include "world/textLines.h"
 
@@ -13,26 +14,12 @@ std::string nameOfLine(const std::string& line) {
   return line.substr(2, blank == std::string::npos ? std::string::npos : blank - 2);
 }
 
-// An indented line from its third character on.
-std::string restOfLine(const std::string& line) {
-  if (line.size() <= 2) return noString;
-  return line.substr(2);
-}
-
-bool isWaypointKindLine(const std::string& line) {
-  return lineContains(line, "AATTACK") || lineContains(line, "HUNTING") || lineContains(line, "FOLLOW") ||
-         lineContains(line, "ESCORT");
-}
-
 }  // namespace
 
 missionText::missionText(const std::string& path) : path(path) { index(); }
 
 void missionText::record(int line, const std::string& tag, bool starts, bool single) {
-  entryLine.addCopy(line);
-  entryTag.addCopy(tag);
-  entryStarts.addCopy(starts);
-  entrySingle.addCopy(single);
+  pending.push_back({line, tag, starts, single});
 }
 
 void missionText::recordBlock(int first, int last, const std::string& tag) {
@@ -69,126 +56,72 @@ void missionText::index() {
     if (lineContains(line, "[Chiefs]")) indexColumns(i);
     if (lineContains(line, "[Stationary]")) indexStationary(i);
   }
+  // Into the lists in one go, each with the room it would have grown to.
+  const int entries = static_cast<int>(pending.size());
+  entryLine.reserveMore(entries);
+  entryTag.reserveMore(entries);
+  entryStarts.reserveMore(entries);
+  entrySingle.reserveMore(entries);
+  for (const pendingEntry& entry : pending) {
+    entryLine.addCopy(entry.line);
+    entryTag.addCopy(entry.tag);
+    entryStarts.addCopy(entry.starts);
+    entrySingle.addCopy(entry.single);
+  }
+  pending.clear();
+  pending.shrink_to_fit();
 }
 
 void missionText::indexAirGroups(int listHeader) {
-  const int first = listHeader + 1;
-  if (first > lastLine()) return;
+  const airGroupList list = findAirGroupList(lines, listHeader);
   textList<2> groups;
-  groups.addCopy(restOfLine(lines.at(first)));
-
-  // The list runs up to the first group's section header.
-  int last = first;
-  for (int k = first + 1; k <= lastLine(); ++k) {
-    if (lineContains(lines.at(k), groups.copyAt(0))) {
-      last = k - 1;
-      break;
-    }
+  for (int m = list.first; m <= list.last; ++m) {
+    const std::string name = groupNameOfListLine(lines.at(m));
+    if (name.empty()) continue;
+    groups.addCopy(name);
+    record(m, name, true, true);
   }
-  for (int m = first + 1; m <= last; ++m) groups.addCopy(restOfLine(lines.at(m)));
-  for (int m = first; m <= last; ++m) record(m, restOfLine(lines.at(m)), true, true);
-
-  // The air-group area ends before the first column, stationary or building
-  // section; a mission without them has its air groups up to its last line.
-  const int areaStart = lastRecordedLine();
-  int areaEnd = lastLine();
-  for (int n = last; n <= lastLine(); ++n) {
-    const std::string& line = lines.at(n);
-    if (lineContains(line, "Chiefs") || lineContains(line, "Stationary") || lineContains(line, "Building")) {
-      areaEnd = n - 1;
-      break;
-    }
+  // Each group's own section and its waypoint section, found by their header lines.
+  const sectionHeaders headers(lines, list.last + 1);
+  for (int g = 0; g < groups.count(); ++g) {
+    const std::string& name = groups.at(g);
+    recordSection(headers.find(sectionHeader(name)), name);
+    recordSection(headers.find(sectionHeader(name, "_Way")), name);
   }
+}
 
-  // Each line that names a group (other than a waypoint that names it as its
-  // target or leader) opens a block up to the next line that names it or the next group.
-  for (int g = 0; g < groups.count() - 1; ++g) {
-    const std::string name = groups.copyAt(g);
-    const std::string nextName = groups.copyAt(g + 1);
-    for (int j = areaStart; j <= areaEnd; ++j) {
-      const std::string& line = lines.at(j);
-      if (isWaypointKindLine(line) || !lineContains(line, name)) continue;
-      const int begin = j + 1;
-      if (begin > areaEnd) continue;
-      int end = areaEnd;
-      for (int k = begin + 1; k <= areaEnd; ++k) {
-        const std::string& candidate = lines.at(k);
-        if (!isWaypointKindLine(candidate) &&
-            (lineContains(candidate, name) || lineContains(candidate, nextName))) {
-          end = k - 1;
-          break;
-        }
-      }
-      recordBlock(begin, end, name);
-    }
-  }
-
-  // The last group: its key lines follow its section header, its waypoint lines
-  // its waypoint-section header, up to the end of the area.
-  const std::string lastName = groups.copyAt(groups.count() - 1);
-  const int keysBegin = lastRecordedLine() + 2;
-  if (keysBegin > areaEnd) return;
-  const int waypointHeader = findLine(keysBegin + 1, areaEnd, lastName.c_str());
-  if (waypointHeader < 0) {
-    recordBlock(keysBegin, areaEnd, lastName);
-    return;
-  }
-  recordBlock(keysBegin, waypointHeader - 1, lastName);
-  if (waypointHeader + 1 <= areaEnd) recordBlock(waypointHeader + 1, areaEnd, lastName);
+void missionText::recordSection(int header, const std::string& tag) {
+  if (header < 0 || header + 1 > lastLine()) return;
+  // A section without lines is still a block, from the line after its header to
+  // the header itself, so that its writer still finds it.
+  recordBlock(header + 1, nextSectionHeader(lines, header + 1) - 1, tag);
 }
 
 void missionText::indexColumns(int chiefsHeader) {
   const int first = chiefsHeader + 1;
-  if (first > lastLine() || lineContains(lines.at(first), "_Road")) return;
-  const int firstRoad = findLine(first + 1, lastLine(), "_Road");
-  if (firstRoad < 0) return;  // columns without roads cannot be indexed
+  if (findLine(first, lastLine(), "_Road") < 0) return;  // columns without roads cannot be indexed
+  const int end = nextSectionHeader(lines, first);
 
   textList<5> columns;
-  for (int m = first; m < firstRoad; ++m) {
-    const std::string name = nameOfLine(lines.at(m));
+  for (int m = first; m < end; ++m) {
+    const std::string& line = lines.at(m);
+    if (!isColumnLine(line)) continue;
+    const std::string name = nameOfLine(line);
     columns.addCopy(name);
     record(m, name, true, true);
   }
-
-  const int roadsBegin = lastRecordedLine() + 1;
-  int roadsEnd = lastLine();
-  for (int n = roadsBegin; n <= lastLine(); ++n) {
-    const std::string& line = lines.at(n);
-    if (lineContains(line, "Stationary") || lineContains(line, "Buildings")) {
-      roadsEnd = n - 1;
-      break;
-    }
+  const sectionHeaders headers(lines, end);
+  for (int c = 0; c < columns.count(); ++c) {
+    const std::string& name = columns.at(c);
+    recordSection(headers.find(sectionHeader(name, "_Road")), name);
   }
-
-  for (int c = 0; c < columns.count() - 1; ++c) {
-    const std::string name = columns.copyAt(c);
-    const std::string nextName = columns.copyAt(c + 1);
-    int header = -1;
-    for (int m = roadsBegin; m <= roadsEnd && header < 0; ++m) {
-      const std::string& line = lines.at(m);
-      if (lineContains(line, name) && lineContains(line, "_Road")) header = m;
-    }
-    if (header < 0 || header + 1 > roadsEnd) continue;
-    const int begin = header + 1;
-    int end = roadsEnd;
-    for (int k = begin + 1; k <= roadsEnd - 1; ++k) {
-      const std::string& line = lines.at(k);
-      if (lineContains(line, nextName) && lineContains(line, "_Road")) {
-        end = k - 1;
-        break;
-      }
-    }
-    recordBlock(begin, end, name);
-  }
-
-  const int lastBegin = lastRecordedLine() + 2;
-  if (lastBegin <= roadsEnd) recordBlock(lastBegin, roadsEnd, columns.copyAt(columns.count() - 1));
 }
 
 void missionText::indexStationary(int stationaryHeader) {
   const int first = stationaryHeader + 1;
   const int buildings = findLine(first, lastLine(), "Buildings");
-  const int last = buildings < 0 ? lastLine() : buildings - 1;
+  const int nextSection = nextSectionHeader(lines, first);
+  const int last = (buildings < 0 || nextSection < buildings ? nextSection : buildings) - 1;
   for (int m = first; m <= last; ++m) {
     const std::string& line = lines.at(m);
     const std::string name = nameOfLine(line);

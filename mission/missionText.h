@@ -7,6 +7,7 @@
 // once, at construction; the file is never read again. A file that cannot be
 // opened gives no lines and no entries.
 #include <string>
+#include <vector>
 
 #include "world/ptrList.h"
 
@@ -31,19 +32,30 @@ class missionText {
   ptrList<bool, 5> entrySingle;
 
   // Whether the name is one of the four buildings of a production site, airfield
-  // or port in the stores (each read anew, or built from this file when its
-  // ".dat" file is missing).
+  // or port in the stores as their files stand (built from this file when its
+  // ".dat" file is missing). The stores are read once per version of the files
+  // they come from; when building them asks at the console, they are built, and
+  // the questions asked, anew at every call.
   bool isSiteBuilding(const std::string& objectName) const;
 
  private:
+  struct pendingEntry {
+    int line;
+    std::string tag;
+    bool starts;
+    bool single;
+  };
+  std::vector<pendingEntry> pending;  // the entries found while indexing
+
   void index();
   void record(int line, const std::string& tag, bool starts, bool single);
   void recordBlock(int first, int last, const std::string& tag);
+  // The block of the section whose header stands at line `header` (nothing for -1).
+  void recordSection(int header, const std::string& tag);
   // The first line in [from, to] that contains the word; -1 when there is none.
   int findLine(int from, int to, const char* word) const;
   void indexAirGroups(int listHeader);
   void indexColumns(int chiefsHeader);
   void indexStationary(int stationaryHeader);
   int lastLine() const { return lines.count() - 1; }
-  int lastRecordedLine() const { return entryLine.count() == 0 ? 0 : entryLine.copyAt(entryLine.count() - 1); }
 };

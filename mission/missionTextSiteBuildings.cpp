@@ -1,30 +1,39 @@
 #include "mission/missionText.h"
 
+#include <unordered_set>
+
+#include "platform/fileCache.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
 
 namespace {
 
+using buildingNames = std::unordered_set<std::string>;
+
 template <typename site, int step>
-bool namesABuildingOf(ptrList<site, step>& sites, const std::string& objectName) {
+void addBuildingsOf(ptrList<site, step>& sites, buildingNames& names) {
   for (int i = 0; i < sites.count(); ++i) {
-    for (const std::string& building : sites.get(i)->buildingNames) {
-      if (building == objectName) return true;
-    }
+    for (const std::string& building : sites.get(i)->buildingNames) names.insert(building);
   }
-  return false;
 }
 
 }  // namespace
 
 bool missionText::isSiteBuilding(const std::string& objectName) const {
-  // Read anew for every line, so the answer follows the files as they stand.
-  industryStore production;
-  production.read(path);
-  facilityStore facilities;
-  facilities.read(path);
-  return namesABuildingOf(production.factories, objectName) ||
-         namesABuildingOf(production.subcontractors, objectName) ||
-         namesABuildingOf(facilities.airfields, objectName) ||
-         namesABuildingOf(facilities.ports, objectName);
+  // The stores as they stand: built again only when one of the files they were
+  // read or built from has changed, or when building them asked at the console.
+  static builtFromFiles<buildingNames> kept;
+  const auto names = kept.get("siteBuildings\n" + path, [this] {
+    buildingNames found;
+    industryStore production;
+    production.read(path);
+    facilityStore facilities;
+    facilities.read(path);
+    addBuildingsOf(production.factories, found);
+    addBuildingsOf(production.subcontractors, found);
+    addBuildingsOf(facilities.airfields, found);
+    addBuildingsOf(facilities.ports, found);
+    return found;
+  });
+  return names->count(objectName) != 0;
 }

@@ -196,13 +196,15 @@ void destroyAircraft(const textList<10>& aircraft) {
   const missionText state(stateFile);
   for (int i = 0; i < aircraft.count(); ++i) {
     aircraftActor actor;
-    if (!splitAircraftActor(aircraft.at(i), actor)) continue;
-    const std::string aircraftName = aircraftNameInState(state, actor);
-    if (!aircraftName.empty()) markAircraft(groups, actor.groupPart, aircraftName);
-  }
-  // A group that has lost its last aircraft is destroyed; one already marked stays so.
-  for (int g = 0; g < groups.groupCount(); ++g) {
-    if (!groups.destroyed.at(g)) groups.updateDestroyed(g);
+    if (splitAircraftActor(aircraft.at(i), actor)) {
+      const std::string aircraftName = aircraftNameInState(state, actor);
+      if (!aircraftName.empty()) markAircraft(groups, actor.groupPart, aircraftName);
+    }
+    // Judged after every loss: a group whose count reaches 0 is destroyed then,
+    // even when later losses take the count below 0. One already marked stays so.
+    for (int g = 0; g < groups.groupCount(); ++g) {
+      if (!groups.destroyed.at(g)) groups.updateDestroyed(g);
+    }
   }
   groups.write();
 }

@@ -11,7 +11,7 @@
 #include "output/playerLines.h"
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 #include "output/storeSnapshot.h"
 #include "output/waypointSection.h"
 #include "world/noString.h"

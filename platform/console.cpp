@@ -21,7 +21,10 @@ console& console::active() {
 
 void console::setActive(console* replacement) { activeConsole = replacement; }
 
-void console::print(const std::string& text) { output_ << text; }
+void console::print(const std::string& text) {
+  ++activity_;
+  output_ << text;
+}
 
 void console::inputEnded() {
   output_ << consoleInputEndedMessage;
@@ -30,6 +33,8 @@ void console::inputEnded() {
 }
 
 char console::readChar() {
+  ++activity_;
+  ++waits_;
   output_.flush();
   char answer = 0;
   if (!(input_ >> answer)) inputEnded();
@@ -37,6 +42,8 @@ char console::readChar() {
 }
 
 std::string console::readWord() {
+  ++activity_;
+  ++waits_;
   output_.flush();
   std::string answer;
   if (!(input_ >> answer)) inputEnded();
@@ -45,6 +52,8 @@ std::string console::readWord() {
 
 template <typename number>
 number console::readNumber() {
+  ++activity_;
+  ++waits_;
   output_.flush();
   for (;;) {
     number answer{};
@@ -60,6 +69,8 @@ int console::readInt() { return readNumber<int>(); }
 double console::readDouble() { return readNumber<double>(); }
 
 std::string console::readLine() {
+  ++activity_;
+  ++waits_;
   output_.flush();
   std::string line;
   if (!std::getline(input_, line)) inputEnded();
@@ -67,14 +78,20 @@ std::string console::readLine() {
   return line;
 }
 
-void console::discardRestOfLine() { input_.ignore(256, '\n'); }
+void console::discardRestOfLine() {
+  ++activity_;
+  input_.ignore(256, '\n');
+}
 
 void console::waitForC() {
+  ++activity_;
   output_ << "Press 'c' and then ENTER to continue!\n";
   readUntilC();
 }
 
 bool console::readUntilC() {
+  ++activity_;
+  ++waits_;
   output_.flush();
   char typed = 0;
   while (input_ >> typed) {

@@ -18,7 +18,10 @@ class console {
   // Makes `replacement` the active console; nullptr gives std::cin/std::cout back.
   static void setActive(console* replacement);
 
-  std::ostream& out() { return output_; }
+  std::ostream& out() {
+    ++activity_;
+    return output_;
+  }
   void print(const std::string& text);
 
   // Formatted reads: leading white space is skipped and the rest of the line stays.
@@ -40,6 +43,13 @@ class console {
   // the input ended first.
   bool readUntilC();
 
+  // How often any console has printed or read so far: a step that sees the count
+  // unchanged has not talked to the user.
+  static unsigned long long activity() { return activity_; }
+  // How many answers any console has waited for so far: while the program waits,
+  // the user may change its files (the databases are edited at such a pause).
+  static unsigned long long waits() { return waits_; }
+
  private:
   [[noreturn]] void inputEnded();
   template <typename number>
@@ -47,6 +57,8 @@ class console {
 
   std::istream& input_;
   std::ostream& output_;
+  static inline unsigned long long activity_ = 0;
+  static inline unsigned long long waits_ = 0;
 };
 
 // The one line printed when the console input ends while an answer is needed.

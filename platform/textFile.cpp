@@ -3,15 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fileCache.h"
+
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine) {
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  if (!file) return false;
+  const std::shared_ptr<const textFileLines> lines = cachedTextLines(path);
+  if (!lines) return false;
   std::string line;
-  bool first = true;
-  while (std::getline(file, line)) {
-    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    first = false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& kept : *lines) {
+    line = kept;
     takeLine(line);
   }
   return true;
@@ -22,5 +21,6 @@ bool writeWholeFile(const std::string& path, const std::string& content) {
   if (!file) return false;
   file.write(content.data(), static_cast<std::streamsize>(content.size()));
   file.close();
+  noteFileChanged(path);
   return static_cast<bool>(file);
 }

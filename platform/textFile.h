@@ -1,5 +1,6 @@
 #pragma once
-// Whole text files, read as lines and written anew.
+// Whole text files, read as lines and written anew. A file is read from disk once
+// per version and its lines kept (platform/fileCache.h).
 #include <functional>
 #include <string>
 

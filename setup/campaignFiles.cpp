@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/console.h"
+#include "platform/fileCache.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,7 @@ const char* const stateFileName = "VORNMission.state";
 void removeFile(const fs::path& file) {
   std::error_code ignored;
   fs::remove(file, ignored);
+  noteFileChanged(file.string());
 }
 
 // A byte-for-byte copy that replaces an older one. The older copy is removed
@@ -26,6 +28,7 @@ void copyOver(const fs::path& from, const fs::path& to) {
   if (!fs::is_regular_file(from, error)) return;
   removeFile(to);
   fs::copy_file(from, to, error);
+  noteFileChanged(to.string());
 }
 
 // The same path with '\' and '|' read as folder separators.

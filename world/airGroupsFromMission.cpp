@@ -5,6 +5,7 @@
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
 #include "world/missionLines.h"
+#include "world/missionSections.h"
 #include "world/textLines.h"
 
 namespace {
@@ -24,49 +25,31 @@ std::string orNoString(const std::string& text) { return text.empty() ? noString
 // A list of air groups that ends before its first entry.
 bool hasEmptyGroupList(missionLines& lines) {
   for (int i = 0; i + 1 < lines.count(); ++i) {
-    if (!lineContains(lines.copyAt(i), "AirGroups")) continue;
-    const std::string next = lines.copyAt(i + 1);
+    if (!lineContains(lines.at(i), "AirGroups")) continue;
+    const std::string& next = lines.at(i + 1);
     if (lineContains(next, "Chief") || lineContains(next, "Stationary") || lineContains(next, "Building")) return true;
   }
   return false;
 }
 
-// A line of a group's own section, not one of another group's waypoints that name it.
-bool isGroupHeader(const std::string& line, const std::string& name) {
-  return lineContains(line, name) && !lineContains(line, "AATTACK_FIGHTERS") && !lineContains(line, "HUNTING") &&
-         !lineContains(line, "FOLLOW") && !lineContains(line, "AATTACK_BOMBERS") && !lineContains(line, "ESCORT");
-}
-
-// Where a group's section lies in the mission; header -1 when the group has none.
+// Where a group's sections lie in the mission: its own section from its header
+// line to the line before the next section header, and the lines of its waypoint
+// section; -1 for a section the mission does not have.
 struct groupSection {
   int header = -1;
   int end = -1;
+  int firstWaypoint = -1;
+  int lastWaypoint = -1;
 };
 
-groupSection findSection(missionLines& lines, int from, const std::string& name) {
+groupSection findSection(missionLines& lines, const sectionHeaders& headers, const std::string& name) {
   groupSection section;
-  for (int i = from; i < lines.count(); ++i) {
-    if (isGroupHeader(lines.copyAt(i), name)) {
-      section.header = i;
-      break;
-    }
-  }
-  if (section.header < 0) return section;
-  // Normally the section ends before the group's waypoint section; without one,
-  // before the next section of any kind.
-  for (int i = section.header + 1; i < lines.count(); ++i) {
-    if (lineContains(lines.copyAt(i), name)) {
-      section.end = i - 1;
-      return section;
-    }
-  }
-  section.end = lines.count() - 1;
-  for (int i = section.header + 1; i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
-    if (!line.empty() && line[0] == '[') {
-      section.end = i - 1;
-      break;
-    }
+  section.header = headers.find(sectionHeader(name));
+  if (section.header >= 0) section.end = nextSectionHeader(lines, section.header + 1) - 1;
+  const int waypoints = headers.find(sectionHeader(name, "_Way"));
+  if (waypoints >= 0) {
+    section.firstWaypoint = waypoints + 1;
+    section.lastWaypoint = nextSectionHeader(lines, waypoints + 1) - 1;
   }
   return section;
 }
@@ -74,7 +57,7 @@ groupSection findSection(missionLines& lines, int from, const std::string& name)
 std::string modelOf(missionLines& lines, const groupSection& section) {
   if (section.header < 0) return noString;
   for (int i = section.header; i <= section.header + 6 && i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
+    const std::string& line = lines.at(i);
     if (!lineContains(line, "Aircraft")) continue;
     const std::size_t dot = line.find('.');
     return dot == std::string::npos ? noString : orNoString(trimmed(line.substr(dot + 1)));
@@ -100,8 +83,8 @@ int aircraftCount(missionLines& lines, const groupSection& section) {
   int sum = 0;
   bool inFlights = false;
   for (int i = section.header + 1; i <= section.end; ++i) {
-    if (lineContains(lines.copyAt(i), "Flight")) {
-      sum += aircraftOnFlightLine(lines.copyAt(i));
+    if (lineContains(lines.at(i), "Flight")) {
+      sum += aircraftOnFlightLine(lines.at(i));
       inFlights = true;
     } else if (inFlights) {
       break;
@@ -110,13 +93,17 @@ int aircraftCount(missionLines& lines, const groupSection& section) {
   return sum;
 }
 
+// The first take-off or flight waypoint of the group's own waypoint section; when
+// it has none, its first waypoint of whatever kind (a group may start on a cover
+// point); (0, 0, 0) without any waypoint.
 position startPoint(missionLines& lines, const groupSection& section) {
-  if (section.header < 0) return position(0, 0, 0);
-  for (int i = section.header; i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
+  int first = -1;
+  for (int i = section.firstWaypoint; section.firstWaypoint >= 0 && i <= section.lastWaypoint; ++i) {
+    const std::string& line = lines.at(i);
     if (lineContains(line, "TAKEOFF") || lineContains(line, "NORMFLY")) return linePosition(line);
+    if (first < 0 && line.find_first_not_of(" \t") != std::string::npos) first = i;
   }
-  return position(0, 0, 0);
+  return first < 0 ? position(0, 0, 0) : waypointPosition(lines.at(first));
 }
 
 std::string sideOf(const std::string& name, const std::string& model) {
@@ -182,36 +169,28 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
   readTextLines(missionFile, lines);
   if (hasEmptyGroupList(lines)) return;
 
-  int listStart = -1;
+  int listHeader = -1;
   for (int i = 0; i < lines.count(); ++i) {
-    if (lineContains(lines.copyAt(i), "AirGroups")) {
-      listStart = i + 1;
+    if (lineContains(lines.at(i), "AirGroups")) {
+      listHeader = i;
       break;
     }
   }
-  if (listStart < 0 || listStart >= lines.count()) return;
+  if (listHeader < 0) return;
 
   // The list: each line a name behind two characters of indentation. A line with
   // nothing behind them names no group and is passed over.
   const int firstGroup = names.count();
-  std::string firstName;
-  int afterList = listStart;
-  for (int i = listStart; i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
-    if (i > listStart && ((!firstName.empty() && lineContains(line, firstName)) || lineContains(line, "Chiefs") ||
-                          lineContains(line, "Stationary") || lineContains(line, "Building"))) {
-      break;
-    }
-    afterList = i + 1;
-    const std::string name = trimmed(line.size() > 2 ? line.substr(2) : std::string());
-    if (name.empty()) continue;
-    if (firstName.empty()) firstName = name;
-    names.addCopy(name);
+  const airGroupList list = findAirGroupList(lines, listHeader);
+  for (int i = list.first; i <= list.last; ++i) {
+    const std::string name = groupNameOfListLine(lines.at(i));
+    if (!name.empty()) names.addCopy(name);
   }
+  const sectionHeaders headers(lines, list.last + 1);
 
   for (int g = firstGroup; g < names.count(); ++g) {
     const std::string name = names.copyAt(g);
-    const groupSection section = findSection(lines, afterList, name);
+    const groupSection section = findSection(lines, headers, name);
 
     const std::string model = modelOf(lines, section);
     models.addCopy(model);
@@ -245,10 +224,10 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
     std::string weaponsLine = noString;
     if (section.header >= 0) {
       for (int i = section.header; i <= section.end; ++i) {
-        if (lineContains(lines.copyAt(i), "Flight")) ++roster->flightCount;
+        if (lineContains(lines.at(i), "Flight")) ++roster->flightCount;
       }
       for (int i = section.header; i <= section.end; ++i) {
-        const std::string line = lines.copyAt(i);
+        const std::string& line = lines.at(i);
         if (lineContains(line, "Flight")) readFlightLine(line, *roster);
         if (lineContains(line, "Skill")) readAttribute(line, "ll", 3, roster->skill);
         if (lineContains(line, "Aging")) readAttribute(line, "ng", 3, roster->aging);

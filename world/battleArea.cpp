@@ -1,6 +1,6 @@
 #include "world/battleArea.h"
 
-#include "platform/textFile.h"
+#include "platform/fileCache.h"
 #include "world/lineCursor.h"
 
 namespace {
@@ -14,15 +14,17 @@ battleArea::battleArea(const std::string& missionFile, double x0, double y0, dou
 }
 
 std::string battleArea::findLine(const std::string& missionFile) {
-  std::string found;
-  bool seen = false;
-  forEachTextLine(missionFile, [&](std::string& line) {
-    if (!seen && line.find(keyword) != std::string::npos) {
-      found = line;
-      seen = true;
+  // Every grid-square name asks for it: kept per version of the mission file.
+  static builtFromFiles<std::string> found;
+  return *found.get("BattleArea\n" + missionFile, [&missionFile] {
+    const auto lines = cachedTextLines(missionFile);
+    if (lines) {
+      for (const std::string& line : *lines) {
+        if (line.find(keyword) != std::string::npos) return line;
+      }
     }
+    return std::string();
   });
-  return found;
 }
 
 void battleArea::read(const std::string& missionFile) {

@@ -18,7 +18,8 @@ class battleArea {
              double cell = defaultCell);
 
   void read(const std::string& missionFile);
-  // The first line of the file that contains "BattleArea"; empty when there is none.
+  // The first line of the file that contains "BattleArea"; empty when there is
+  // none. Looked up once per version of the file.
   static std::string findLine(const std::string& missionFile);
 
   double getX0() const { return x0; }

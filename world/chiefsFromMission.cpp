@@ -1,5 +1,6 @@
 // Building the ground-column store from the "[Chiefs]" section of a mission file
 // and the road section of each column, for when "chiefs.dat" is missing.
+#include <algorithm>
 #include <memory>
 
 #include "platform/console.h"
@@ -7,6 +8,7 @@
 #include "platform/programExit.h"
 #include "world/chiefStore.h"
 #include "world/missionLines.h"
+#include "world/missionSections.h"
 #include "world/textLines.h"
 
 namespace {
@@ -96,7 +98,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
   int start = -1;
   int end = -1;
   for (int i = 0; i < lines.count(); ++i) {
-    const std::string line = lines.copyAt(i);
+    const std::string& line = lines.at(i);
     if (lineContains(line, "[Chiefs]")) start = i + 1;
     if (lineContains(line, "_Road")) {
       end = i;
@@ -104,10 +106,14 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
     }
   }
   if (start < 0 || end < 0) return;
+  // The column lines end at the next section, whichever it is: another section
+  // may stand between "[Chiefs]" and the roads.
+  end = std::min(end, nextSectionHeader(lines, start));
 
   const int firstChief = names.count();
   for (int l = start; l < end; ++l) {
-    const std::string line = lines.copyAt(l);
+    const std::string& line = lines.at(l);
+    if (!isColumnLine(line)) continue;
     std::string split = line;
     const std::size_t dot = split.find('.');
     if (dot != std::string::npos) split[dot] = ' ';
@@ -139,20 +145,17 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
   // A section's bounds carry over to the next column when its lines are not found.
   int first = 0;
   int last = 0;
+  const sectionHeaders headers(lines, 0);
   for (int i = firstChief; i < names.count(); ++i) {
     const std::string header = roadHeader(names.copyAt(i));
-    const std::string terminator = roadHeader(names.copyAt(i + 1 < names.count() ? i + 1 : firstChief));
-    bool headerFound = false;
-    for (int l = 0; l < lines.count(); ++l) {
-      if (lines.copyAt(l) == header) {
-        first = l + 1;
-        headerFound = true;
-        break;
-      }
-    }
+    const int headerLine = headers.find(header);
+    const bool headerFound = headerLine >= 0;
+    if (headerFound) first = headerLine + 1;
     for (int l = first; l < lines.count(); ++l) {
-      const std::string line = lines.copyAt(l);
-      if (line == terminator || lineContains(line, "Stationary") || lineContains(line, "Buildings")) {
+      const std::string& line = lines.at(l);
+      // A road ends at the next section header, the next column's road or any
+      // other, so that a section after the last road ("[NPC]") gives it no points.
+      if (isSectionHeader(line) || lineContains(line, "Stationary") || lineContains(line, "Buildings")) {
         last = l - 1;
         break;
       }
@@ -163,7 +166,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
       tooManyWaypoints(header, missionFile);
     }
     auto points = std::make_unique<road>();
-    for (int l = first; l <= last; ++l) (*points)[l - first] = parseRoadLine(lines.copyAt(l));
+    for (int l = first; l <= last; ++l) (*points)[l - first] = parseRoadLine(lines.at(l));
     roads.add(points.release());
   }
 }

@@ -1,6 +1,8 @@
 // Finding the airfields and ports in a mission's stationary section: groups of
 // four "Fordson_N" or "Unic_P107" markers, an airfield when its first marker
 // lies near an air group's start point, a port when a port crane stands near it.
+#include <vector>
+
 #include "world/airGroupStore.h"
 #include "world/distances.h"
 #include "world/facilityStore.h"
@@ -17,21 +19,33 @@ bool isMarker(const std::string& line) {
   return lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107");
 }
 
+// A marker line of the stationary section and the place it stands.
+struct marker {
+  int line;
+  position where;
+};
+
 class facilityFinder {
  public:
+  // The markers and cranes are collected in one pass, in line order.
   facilityFinder(const missionLineList& lines, const std::string& missionFile, facilityStore& store)
-      : lines(lines), range(stationaryRange(lines)), missionFile(missionFile), store(store) {}
+      : lines(lines), missionFile(missionFile), store(store) {
+    const lineRange range = stationaryRange(lines);
+    for (int i = range.begin; i < range.end; ++i) {
+      const std::string& line = lines.at(i);
+      if (isMarker(line)) markers.push_back({i, linePosition(line)});
+      if (lineContains(line, "Environment.PortCrane")) cranes.push_back(linePosition(line));
+    }
+  }
 
   void findAirfields(airGroupStore& groups) {
     for (int g = 0; g < groups.groupCount(); ++g) {
       const position start = groups.startPosition(g);
-      for (int i = range.begin; i < range.end; ++i) {
-        const std::string line = lines.copyAt(i);
-        if (!isMarker(line)) continue;
-        const position where = linePosition(line);
+      for (std::size_t m = 0; m < markers.size(); ++m) {
+        const position& where = markers[m].where;
         if (planarDistance(start, where) >= siteReach || isAirfieldBuilding(where)) continue;
         airfield site;
-        if (!collect(i, site)) continue;
+        if (!collect(m, site)) continue;
         finish(site, "Airfield_", store.airfields.count());
         store.airfields.addCopy(site);
         break;
@@ -40,43 +54,34 @@ class facilityFinder {
   }
 
   void findPorts() {
-    for (int i = range.begin; i < range.end; ++i) {
-      const std::string line = lines.copyAt(i);
-      if (!isMarker(line) || isFacilityBuilding(linePosition(line))) continue;
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+      if (isFacilityBuilding(markers[m].where)) continue;
       port site;
-      if (!collect(i, site) || !craneNear(site)) continue;
+      if (!collect(m, site) || !craneNear(site)) continue;
       finish(site, "Port_", store.ports.count());
       store.ports.addCopy(site);
     }
   }
 
  private:
-  // Fills the four buildings from marker line `first` and the free markers after
-  // it within reach of it; false when the section ends before four are found.
-  bool collect(int first, facility& site) {
-    const std::string firstLine = lines.copyAt(first);
-    const position reference = linePosition(firstLine);
-    placeBuilding(site, 0, firstLine, reference);
+  // Fills the four buildings from marker `first` and the free markers after it
+  // within reach of it; false when the section ends before four are found.
+  bool collect(std::size_t first, facility& site) {
+    const position reference = markers[first].where;
+    placeBuilding(site, 0, lines.at(markers[first].line), reference);
     int filled = 1;
-    for (int i = first + 1; i < range.end && filled < facility::buildingCount; ++i) {
-      const std::string line = lines.copyAt(i);
-      if (!isMarker(line)) continue;
-      const position where = linePosition(line);
+    for (std::size_t m = first + 1; m < markers.size() && filled < facility::buildingCount; ++m) {
+      const position& where = markers[m].where;
       if (planarDistance(reference, where) < siteReach && !isFacilityBuilding(where)) {
-        placeBuilding(site, filled++, line, where);
+        placeBuilding(site, filled++, lines.at(markers[m].line), where);
       }
     }
     return filled == facility::buildingCount;
   }
 
   bool craneNear(const facility& site) const {
-    for (int i = range.begin; i < range.end; ++i) {
-      const std::string line = lines.copyAt(i);
-      if (!lineContains(line, "Environment.PortCrane")) continue;
-      const position crane = linePosition(line);
-      if (planarDistanceXY(site.buildingX[0], site.buildingY[0], crane.x, crane.y) < siteReach) {
-        return true;
-      }
+    for (const position& crane : cranes) {
+      if (planarDistanceXY(site.buildingX[0], site.buildingY[0], crane.x, crane.y) < siteReach) return true;
     }
     return false;
   }
@@ -103,9 +108,10 @@ class facilityFinder {
   }
 
   const missionLineList& lines;
-  const lineRange range;
   const std::string& missionFile;
   facilityStore& store;
+  std::vector<marker> markers;
+  std::vector<position> cranes;
 };
 
 }  // namespace

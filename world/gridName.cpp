@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/numberText.h"
-#include "world/battleArea.h"
 
 namespace {
 
@@ -52,7 +51,10 @@ const char* keypadSuffix(double rx, double ry, double cell) {
 }  // namespace
 
 std::string gridName(double x, double y, const std::string& missionFile) {
-  const battleArea area(missionFile);
+  return gridName(x, y, battleArea(missionFile));
+}
+
+std::string gridName(double x, double y, const battleArea& area) {
   const double c = area.getCell();
   const double dx = x - area.getX0();
   const double dy = y - area.getY0();

@@ -1,6 +1,8 @@
 // Finding the production sites in a mission's stationary section: factories
 // from groups of four "Bicycle" markers with stationary objects near them,
 // subcontractors from further groups that a ground column's road joins to a factory.
+#include <vector>
+
 #include "world/chiefStore.h"
 #include "world/distances.h"
 #include "world/gridName.h"
@@ -8,6 +10,7 @@
 #include "world/industryLinks.h"
 #include "world/lastRoadPoint.h"
 #include "world/missionLines.h"
+#include "world/pointGrid.h"
 #include "world/stationarySection.h"
 #include "world/textLines.h"
 
@@ -17,38 +20,58 @@ const char* const siteMarker = "Bicycle";
 constexpr double markerReach = 1000;   // to building 0, the boundary included
 constexpr double productReach = 1000;  // the same
 
-// Fills the four buildings from the marker line `first` and the free markers
-// after it within reach of it; false when the section ends before four are found.
+// The stationary section's site markers and its other objects, with their
+// places, collected in one pass in line order.
+struct placedLine {
+  int line;
+  position where;
+};
+
+struct stationaryObjects {
+  stationaryObjects(const missionLineList& lines, const lineRange& range) : othersNear(productReach) {
+    for (int i = range.begin; i < range.end; ++i) {
+      const std::string& line = lines.at(i);
+      if (lineContains(line, siteMarker)) {
+        markers.push_back({i, linePosition(line)});
+      } else if (lineContains(line, "Stationary")) {
+        others.push_back({i, linePosition(line)});
+        othersNear.add(static_cast<int>(others.size()) - 1, others.back().where.x, others.back().where.y);
+      }
+    }
+  }
+  std::vector<placedLine> markers;
+  std::vector<placedLine> others;
+  pointGrid othersNear;
+};
+
+// Fills the four buildings from marker `first` and the free markers after it
+// within reach of it; false when the section ends before four are found.
 template <typename site, typename takenTest>
-bool groupMarkers(const missionLineList& lines, const lineRange& range, int first, site& record,
+bool groupMarkers(const missionLineList& lines, const stationaryObjects& objects, std::size_t first, site& record,
                   takenTest isTaken) {
-  const std::string firstLine = lines.copyAt(first);
-  const position reference = linePosition(firstLine);
-  placeBuilding(record, 0, firstLine, reference);
+  const position reference = objects.markers[first].where;
+  placeBuilding(record, 0, lines.at(objects.markers[first].line), reference);
   int filled = 1;
-  for (int i = first + 1; i < range.end && filled < site::buildingCount; ++i) {
-    const std::string line = lines.copyAt(i);
-    if (!lineContains(line, siteMarker)) continue;
-    const position where = linePosition(line);
+  for (std::size_t m = first + 1; m < objects.markers.size() && filled < site::buildingCount; ++m) {
+    const position& where = objects.markers[m].where;
     if (planarDistance(reference, where) <= markerReach && !isTaken(where)) {
-      placeBuilding(record, filled++, line, where);
+      placeBuilding(record, filled++, lines.at(objects.markers[m].line), where);
     }
   }
   return filled == site::buildingCount;
 }
 
-// Every other stationary object within reach of building 0 gives its model as a
-// product; past the tenth, the last slot holds the latest one.
-void collectProducts(const missionLineList& lines, const lineRange& range, factory& record) {
+// Every other stationary object within reach of building 0, in line order, gives
+// its model as a product; past the tenth, the last slot holds the latest one.
+void collectProducts(const missionLineList& lines, const stationaryObjects& objects, factory& record) {
   int next = 0;
-  for (int i = range.begin; i < range.end; ++i) {
-    const std::string line = lines.copyAt(i);
-    if (!lineContains(line, "Stationary") || lineContains(line, siteMarker)) continue;
-    const position where = linePosition(line);
-    if (planarDistanceXY(record.buildingX[0], record.buildingY[0], where.x, where.y) > productReach) {
+  for (int id : objects.othersNear.near(record.buildingX[0], record.buildingY[0])) {
+    const placedLine& object = objects.others[static_cast<std::size_t>(id)];
+    if (planarDistanceXY(record.buildingX[0], record.buildingY[0], object.where.x, object.where.y) >
+        productReach) {
       continue;
     }
-    const std::string model = dottedWordOf(line, 2);
+    const std::string model = dottedWordOf(lines.at(object.line), 2);
     // A line too short to name a model makes no product.
     if (model == noString) continue;
     record.products[next] = model;
@@ -56,7 +79,7 @@ void collectProducts(const missionLineList& lines, const lineRange& range, facto
   }
 }
 
-void buildFactories(const missionLineList& lines, const lineRange& range,
+void buildFactories(const missionLineList& lines, const stationaryObjects& objects,
                     const std::string& missionFile, ptrList<factory, 5>& factories) {
   const auto isTaken = [&factories](const position& where) {
     for (int f = 0; f < factories.count(); ++f) {
@@ -64,12 +87,11 @@ void buildFactories(const missionLineList& lines, const lineRange& range,
     }
     return false;
   };
-  for (int i = range.begin; i < range.end; ++i) {
-    const std::string line = lines.copyAt(i);
-    if (!lineContains(line, siteMarker) || isTaken(linePosition(line))) continue;
+  for (std::size_t m = 0; m < objects.markers.size(); ++m) {
+    if (isTaken(objects.markers[m].where)) continue;
     factory candidate;
-    if (!groupMarkers(lines, range, i, candidate, isTaken)) continue;
-    collectProducts(lines, range, candidate);
+    if (!groupMarkers(lines, objects, m, candidate, isTaken)) continue;
+    collectProducts(lines, objects, candidate);
     if (candidate.products[0] == noString) continue;
     candidate.side = sideOfCountry(candidate.buildingCountries[0]);
     candidate.capacity = 15;
@@ -79,7 +101,7 @@ void buildFactories(const missionLineList& lines, const lineRange& range,
   }
 }
 
-void buildSubcontractors(const missionLineList& lines, const lineRange& range,
+void buildSubcontractors(const missionLineList& lines, const stationaryObjects& objects,
                          const std::string& missionFile, chiefStore& chiefs,
                          ptrList<factory, 5>& factories,
                          ptrList<subcontractor, 5>& subcontractors) {
@@ -92,11 +114,10 @@ void buildSubcontractors(const missionLineList& lines, const lineRange& range,
     }
     return false;
   };
-  for (int i = range.begin; i < range.end; ++i) {
-    const std::string line = lines.copyAt(i);
-    if (!lineContains(line, siteMarker) || isTaken(linePosition(line))) continue;
+  for (std::size_t m = 0; m < objects.markers.size(); ++m) {
+    if (isTaken(objects.markers[m].where)) continue;
     subcontractor candidate;
-    if (!groupMarkers(lines, range, i, candidate, isTaken)) continue;
+    if (!groupMarkers(lines, objects, m, candidate, isTaken)) continue;
 
     std::string linkSide;
     for (int c = 0; c < chiefs.names.count(); ++c) {
@@ -121,12 +142,12 @@ void buildSubcontractors(const missionLineList& lines, const lineRange& range,
 void industryStore::buildFromMission(const std::string& missionFile) {
   missionLineList lines;
   readTextLines(missionFile, lines);
-  const lineRange range = stationaryRange(lines);
-  buildFactories(lines, range, missionFile, factories);
+  const stationaryObjects objects(lines, stationaryRange(lines));
+  buildFactories(lines, objects, missionFile, factories);
   if (factories.count() == 0) return;
 
   chiefStore chiefs;
   chiefs.read(missionFile);
   if (chiefs.names.count() == 0) return;
-  buildSubcontractors(lines, range, missionFile, chiefs, factories, subcontractors);
+  buildSubcontractors(lines, objects, missionFile, chiefs, factories, subcontractors);
 }

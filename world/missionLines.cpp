@@ -57,6 +57,8 @@ position linePosition(const std::string& line) {
   return result;
 }
 
+position waypointPosition(const std::string& line) { return wordsTwoToFour(line); }
+
 roadPoint parseRoadLine(const std::string& line) {
   roadPoint point;
   if (lineContains(line, " S ")) {

@@ -11,6 +11,10 @@
 // (0, 0, 0) for any other line.
 position linePosition(const std::string& line);
 
+// Words 2 to 4 of a waypoint line of any kind ("  COVER 241797.34 23654.62 200.00
+// 300.00" gives x, y and z).
+position waypointPosition(const std::string& line);
+
 // One line of a ground column's road section: the "S" form gives the four road
 // numbers, x and y; the plain form x, y and z. What follows the numbers after
 // two blanks in a row is kept as the tail.

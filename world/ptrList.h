@@ -9,6 +9,7 @@
 // last, and callers rely on this. On an empty list `get` gives the list's own
 // stand-in element, set to a default on every call and valid for the life of the
 // list, and `copyAt` a default-constructed copy; neither reads outside the array.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,21 @@ class ptrList {
     if (itemCount >= capacity) grow();
     items[itemCount] = new element(value);
     return itemCount++;
+  }
+
+  // Makes room for `more` further elements at once, with the capacity that
+  // growing step by step to hold them would reach, so that filling a long list
+  // does not copy its array again at every step.
+  void reserveMore(int more) {
+    if (more <= 0 || more > std::numeric_limits<int>::max() - itemCount - step) return;
+    const int needed = itemCount + more;
+    if (needed <= capacity) return;
+    const int widened = capacity + (needed - capacity + step - 1) / step * step;
+    element** wider = newSlots(widened);
+    for (int i = 0; i < capacity; ++i) wider[i] = items[i];
+    delete[] items;
+    items = wider;
+    capacity = widened;
   }
 
   // Puts a copy of `value` at index n + 1, moving the later elements up; returns

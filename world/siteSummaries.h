@@ -15,10 +15,10 @@ enum class siteKind { factory, subcontractor, airfield, port };
 template <siteKind kindOfSite>
 struct siteSummary {
   // The object name of the first building still standing (flag other than 1) of
-  // the first site of this kind named exactly `siteName`, read afresh from the
-  // site's store ("factories.dat" and "subcontractors.dat", or "facilities.dat";
+  // the first site of this kind named exactly `siteName`, in the site's store as
+  // its files stand ("factories.dat" and "subcontractors.dat", or "facilities.dat";
   // built from "VORNMission.state" when the file is missing, and then not
-  // written). The empty text when no such site has a standing building. Does
+  // written; read once per version of those files). The empty text when no such site has a standing building. Does
   // not read the summary it is called on. A damaged store file ends the program
   // as its reader does.
   static std::string intactBuilding(const std::string& siteName);

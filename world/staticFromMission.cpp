@@ -31,15 +31,15 @@ std::string artilleryParameters(const std::string& line) {
   return parameters;
 }
 
-void fill(const std::string& line, int dottedParts, const char* namePrefix, int made,
-          const std::string& missionFile, staticObject& object) {
+void fill(const std::string& line, int dottedParts, const char* namePrefix, int made, const battleArea& area,
+          staticObject& object) {
   const position where = linePosition(line);
   object.x = where.x;
   object.y = where.y;
   object.z = where.z;
   object.objectName = wordOf(line, 0);
   object.model = modelOf(wordOf(line, 1, ""), dottedParts);
-  object.gridSquare = gridName(where.x, where.y, missionFile);
+  object.gridSquare = gridName(where.x, where.y, area);
   object.name = namePrefix + formatInt(made);
   object.country = wordOf(line, 2);
   object.side = sideOfCountry(object.country);
@@ -51,17 +51,18 @@ void staticStore::buildFromMission(const std::string& missionFile) {
   missionLineList lines;
   readTextLines(missionFile, lines);
   const lineRange range = stationaryRange(lines);
+  const battleArea area(missionFile);
   for (int i = range.begin; i < range.end; ++i) {
-    const std::string line = lines.copyAt(i);
+    const std::string& line = lines.at(i);
     if (lineContains(line, "Artillery")) {
       ::artillery object;
-      fill(line, 1, "Artillery_placename_", artillery.count(), missionFile, object);
+      fill(line, 1, "Artillery_placename_", artillery.count(), area, object);
       object.parameters = artilleryParameters(line);
       artillery.addCopy(object);
     }
     if (lineContains(line, "Radar")) {
       radar object;
-      fill(line, 2, "Radar_placename_", radars.count(), missionFile, object);
+      fill(line, 2, "Radar_placename_", radars.count(), area, object);
       radars.addCopy(object);
     }
   }

@@ -1,5 +1,8 @@
 #include "world/stationarySection.h"
 
+#include <algorithm>
+
+#include "world/missionSections.h"
 #include "world/noString.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
@@ -7,7 +10,7 @@
 namespace {
 int firstLineWith(const missionLineList& lines, const char* word) {
   for (int i = 0; i < lines.count(); ++i) {
-    if (lineContains(lines.copyAt(i), word)) return i;
+    if (lineContains(lines.at(i), word)) return i;
   }
   return -1;
 }
@@ -19,7 +22,8 @@ lineRange stationaryRange(const missionLineList& lines) {
   const int buildings = firstLineWith(lines, "Buildings");
   if (stationary < 0 || buildings < 0) return range;
   range.begin = stationary + 1;
-  range.end = buildings;
+  // The objects end at the next section too: roads may follow "[Stationary]".
+  range.end = std::min(buildings, nextSectionHeader(lines, range.begin));
   return range;
 }
 

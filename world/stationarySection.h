@@ -2,7 +2,7 @@
 // The stationary section of a mission as the site builders read it: the lines
 // after the first line containing "Stationary" and before the first line
 // containing "Buildings" (both searched from the top, case-sensitively, anywhere
-// in a line), and the texts taken from such a line.
+// in a line) or the next section header, and the texts taken from such a line.
 #include <string>
 
 #include "world/noString.h"

@@ -1,7 +1,10 @@
 #pragma once
 // Text files and lines as lists: the whole file as its lines, a line as its words.
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "platform/fileCache.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
 #include "world/ptrList.h"
@@ -11,12 +14,18 @@
 inline bool lineContains(const std::string& line, const std::string& word) {
   return line.find(word) != std::string::npos;
 }
+// The same for a word given as a literal, without making a string of it first.
+inline bool lineContains(const std::string& line, const char* word) { return line.find(word) != std::string::npos; }
 
 // Appends every line of the file; false when it cannot be opened (an empty file
 // opens and adds nothing).
 template <int step>
 bool readTextLines(const std::string& path, ptrList<std::string, step>& lines) {
-  return forEachTextLine(path, [&lines](std::string& line) { lines.addCopy(line); });
+  const std::shared_ptr<const textFileLines> kept = cachedTextLines(path);
+  if (!kept) return false;
+  lines.reserveMore(static_cast<int>(std::min<std::size_t>(kept->size(), 1u << 30)));
+  for (const std::string& line : *kept) lines.addCopy(line);
+  return true;
 }
 
 // Appends the words of a line, split on white space.

@@ -85,7 +85,7 @@ TEST(campaignDate, writesSixLinesAndReadsThemBack) {
   EXPECT_EQ(date.snapshotYearDay, 250);
   EXPECT_EQ(date.snapshotYear, 92);
   EXPECT_EQ(date.startTime, 715852800);
-  EXPECT_EQ(date.text(), "Tue Sep  8 08:00:00 1940\n");
+  EXPECT_EQ(date.text(), "Sun Sep  8 08:00:00 1940\n");
   date.write();
   EXPECT_EQ(folder.read("campaignTime"), "715939200\n715852800\n1\n14\n250\n92\n");
 
@@ -102,7 +102,31 @@ TEST(campaignDate, theTextShowsTheStoredYearWithoutTheShift) {
   folder.write("campaignTime", timeFileWith(secondsAt(1975, 5, 1, 9, 5, 3), 0));
   EXPECT_EQ(campaignDate().text(), "Thu May  1 09:05:03 1975\n");
   folder.write("campaignTime", timeFileWith(secondsAt(1975, 5, 11, 9), 0, "1\n0\n0\n75\n"));
-  EXPECT_EQ(campaignDate().text(), "Sun May 11 09:00:00 1923\n");
+  EXPECT_EQ(campaignDate().text(), "Fri May 11 09:00:00 1923\n");
+}
+
+TEST(campaignDate, theTextShowsTheWeekdayOfTheCampaignsOwnDate) {
+  tempFolder folder;
+  const struct {
+    int year, month, day, daysLater;
+    const char* text;
+  } rows[] = {
+      {1917, 4, 6, 0, "Fri Apr  6 08:00:00 1917\n"},
+      {1940, 9, 7, 0, "Sat Sep  7 08:00:00 1940\n"},
+      {1969, 7, 20, 0, "Sun Jul 20 08:00:00 1969\n"},
+      {1940, 9, 7, 30, "Mon Oct  7 08:00:00 1940\n"},
+      {1917, 12, 31, 1, "Tue Jan  1 08:00:00 1918\n"},
+      {1975, 5, 1, 0, "Thu May  1 08:00:00 1975\n"},
+  };
+  for (const auto& row : rows) {
+    const bool shifted = row.year <= 1969;
+    const long long start = secondsAt(shifted ? row.year + 52 : row.year, row.month, row.day, 8);
+    folder.write("campaignTime", timeFileWith(start, start, shifted ? "1\n0\n0\n0\n" : "0\n0\n0\n0\n"));
+    campaignDate date;
+    date.current.monthDay += row.daysLater;
+    date.toTime();
+    EXPECT_EQ(date.text(), row.text) << row.year << "-" << row.month << "-" << row.day;
+  }
 }
 
 TEST(campaignDate, seasonsChangeOnTheirBoundaryDays) {

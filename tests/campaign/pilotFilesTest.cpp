@@ -191,6 +191,8 @@ TEST(pilotFilesDeathTest, aLogBookThatCannotHoldItsFieldsIsReportedAndNothingIsW
       {"empty file", ""},
       {"hours not a number", withField([](logBookFields& f) { f.hours = "many"; })},
       {"hours followed by text", withField([](logBookFields& f) { f.hours = "12.5h"; })},
+      // Read as infinity it would be written as "inf", which no later run could read.
+      {"hours beyond any number", withField([](logBookFields& f) { f.hours = "1e999"; })},
       {"victories not a number", withField([](logBookFields& f) { f.victories = "3.5"; })},
       {"alive flag empty", withField([](logBookFields& f) { f.alive = ""; })},
       {"rank index not a number", withField([](logBookFields& f) { f.rankIndex = "six"; })},

@@ -277,3 +277,38 @@ TEST(pilotSquadronVornhold, anAirfieldLiesAtItsFirstBuildingStillStanding) {
   EXPECT_TRUE(record.setHomeAirfield("G", groups, facilities));
   EXPECT_EQ(record.homeAirfield(), "Improvised airfield");
 }
+
+TEST(pilotSquadronVornhold, aUsableOwnSquadronLetsTheWalkGoOnToLaterEntriesOfItsName) {
+  // A second entry of the pilot's group name belongs to the other side: the walk
+  // reaches it after his own usable entry and sends him back as from a group of
+  // the other side.
+  tempFolder folder;
+  {
+    airGroupStore groups;
+    addGroup(groups, {"G_RAF_1.01", "Spitfire", "red", 10000, 20000});
+    addGroup(groups, {"G_RAF_2.01", "Spitfire", "red", 30000, 20000});
+    addGroup(groups, {"G_RAF_1.01", "Bf109", "blue", 90000, 90000});
+    groups.write();
+    facilityStore facilities;
+    addAirfield(facilities, "Airfield_1", 10500, 20000);
+    addAirfield(facilities, "Airfield_2", 30500, 20000);
+    facilities.write();
+  }
+  logBookFields fields;
+  fields.squadron = "G_RAF_1.01";
+  fields.message = "Old message";
+  folder.write("ranks", britishRanks);
+  folder.write("pilotLogBook", logBookText(fields));
+  folder.write("VORNMission.mis", missionWithPlayer("  player G_RAF_1.000"));
+  std::filesystem::create_directory(folder.path() / "DataBackup");
+  folder.write("DataBackup/VORNMission.state", missionWithPlayer("  player G_RAF_2.010"));
+  const vornholdForm form;
+  pilot record;
+  record.read("VORNMission.state");
+  record.checkSquadron();
+  EXPECT_EQ(record.squadron(), "G_RAF_2.01");
+  EXPECT_EQ(record.message(),
+            "You have relocated to a squadron of the opposing side. Returning You to Your initial "
+            "squadron! ");
+  EXPECT_EQ(record.homeAirfield(), "Airfield_2");
+}

@@ -55,7 +55,7 @@ void writeIndustry() {
   industry.write();
 }
 
-// The start is Mon Sep 7 08:00:00 1940.
+// The start is Sat Sep 7 08:00:00 1940.
 std::string campaignTimeAfter(long long seconds) {
   return std::to_string(715852800LL + seconds) + "\n715852800\n1\n0\n250\n92\n";
 }
@@ -94,7 +94,7 @@ TEST_F(progressReportTest, givesTheDateTheBalanceOfPowerAndEverySitesCondition) 
   scriptedConsole script;
   EXPECT_EQ(
       progressReport(world),
-      "Campaign time:\tThu Sep 10 10:00:00 1940\n\nCampaign has lasted:\t3 days." + balanceAndConditions);
+      "Campaign time:\tTue Sep 10 10:00:00 1940\n\nCampaign has lasted:\t3 days." + balanceAndConditions);
   EXPECT_EQ(script.printed(), "");
 }
 
@@ -109,7 +109,7 @@ TEST_F(progressReportTest, opensWithTheEndOfCampaignMessageWhenThereIsOne) {
   campaignEndMessage = "You have been killed. Your campaign and Your log book are reset!\n\n";
   EXPECT_EQ(progressReport(world),
             "You have been killed. Your campaign and Your log book are reset!\n\n"
-            "Campaign time:\tMon Sep  7 08:00:00 1940\n\nCampaign has lasted:\t0 days." +
+            "Campaign time:\tSat Sep  7 08:00:00 1940\n\nCampaign has lasted:\t0 days." +
                 balanceAndConditions);
 }
 

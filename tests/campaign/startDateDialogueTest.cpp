@@ -28,11 +28,11 @@ TEST(startDateDialogue, givesTheSameFilesTextsAndMessagesInEveryTimeZone) {
     const char* season;
   } cases[] = {
       {"1940\n9\n7\n",
-       yearQuestion + monthQuestion + dayQuestion + startsOn("Mon Sep  7 08:00:00 1940\n"),
+       yearQuestion + monthQuestion + dayQuestion + startsOn("Sat Sep  7 08:00:00 1940\n"),
        "715852800\n715852800\n1\n0\n250\n92\n", "summer"},
       {"1941 13 32\n",
        yearQuestion + monthQuestion + notAMonth + dayQuestion + notADay +
-           startsOn("Fri Jan  1 08:00:00 1941\n"),
+           startsOn("Wed Jan  1 08:00:00 1941\n"),
        "725875200\n725875200\n1\n0\n0\n93\n", "winter"},
       {"1975\n0\n0\n",
        yearQuestion + monthQuestion + notAMonth + dayQuestion + notADay +
@@ -42,17 +42,17 @@ TEST(startDateDialogue, givesTheSameFilesTextsAndMessagesInEveryTimeZone) {
        yearQuestion + monthQuestion + dayQuestion + startsOn("Thu May  1 08:00:00 1975\n"),
        "168163200\n168163200\n0\n0\n120\n75\n", "spring"},
       {"1969\n12\n22\n",
-       yearQuestion + monthQuestion + dayQuestion + startsOn("Wed Dec 22 08:00:00 1969\n"),
+       yearQuestion + monthQuestion + dayQuestion + startsOn("Mon Dec 22 08:00:00 1969\n"),
        "1640160000\n1640160000\n1\n0\n355\n121\n", "winter"},
       {"1970\n1\n1\n",
        yearQuestion + monthQuestion + dayQuestion + startsOn("Thu Jan  1 08:00:00 1970\n"),
        "28800\n28800\n0\n0\n0\n70\n", "winter"},
       // Before 1918 the shifted year still lies before 1970: negative seconds.
       {"1917\n1\n1\n",
-       yearQuestion + monthQuestion + dayQuestion + startsOn("Wed Jan  1 08:00:00 1917\n"),
+       yearQuestion + monthQuestion + dayQuestion + startsOn("Mon Jan  1 08:00:00 1917\n"),
        "-31507200\n-31507200\n1\n0\n0\n69\n", "winter"},
       {"1800\n2\n29\n",
-       yearQuestion + monthQuestion + dayQuestion + startsOn("Sun Feb 29 08:00:00 1800\n"),
+       yearQuestion + monthQuestion + dayQuestion + startsOn("Sat Feb 29 08:00:00 1800\n"),
        "-3718627200\n-3718627200\n1\n0\n59\n-48\n", "winter"},
       // Answers that are not numbers are dropped with their line.
       {"nineteen forty\n2026\nMarch\n3\n29\n",

@@ -227,6 +227,82 @@ TEST(campaignWorld, planesComeFromTheLivingSlotsOfUsedFlightsWithTheGroupWideFal
   }
 }
 
+TEST(campaignWorld, objectsBetweenTheColumnsAndTheirRoadsLoadAsInTheUsualOrder) {
+  std::string usualFiles;
+  std::string usualPrinted;
+  std::string usualReport;
+  {
+    tempFolder folder;
+    folder.write("world.mis", worldTemplateLines());
+    scriptedConsole script(worldTemplateAnswers());
+    std::ostringstream report;
+    reportWorld("world.mis", report);
+    usualReport = report.str();
+    usualFiles = storeSnapshot(folder);
+    usualPrinted = script.printed();
+  }
+  // The stationary section moved between "[Chiefs]" and the roads, and a blank
+  // line among the columns.
+  std::string moved = worldTemplateLines();
+  const std::size_t from = moved.find("[Stationary]\n");
+  const std::size_t to = moved.find("[Buildings]\n");
+  const std::string stationary = moved.substr(from, to - from);
+  moved.erase(from, to - from);
+  moved.insert(moved.find("[0_Chief_Road]\n"), "\n" + stationary);
+
+  tempFolder folder;
+  folder.write("world.mis", windowsLines(moved));
+  scriptedConsole script(worldTemplateAnswers());
+  std::ostringstream report;
+  reportWorld("world.mis", report);
+  EXPECT_EQ(script.printed(), usualPrinted);
+  EXPECT_EQ(storeSnapshot(folder), usualFiles);
+  // The same world and index entries; the text has one line more, the blank one.
+  std::string expectedReport = usualReport;
+  expectedReport.replace(expectedReport.find("lines 78\n"), 9, "lines 79\n");
+  EXPECT_EQ(report.str(), expectedReport);
+}
+
+TEST(campaignWorld, theIndexAsksAgainForEverySiteBuildingWhileTheStoresHaveNoFiles) {
+  tempFolder folder;
+  folder.write("world.mis", worldTemplateLines());
+  // What building the air groups from the template asks, once.
+  std::string oneRound;
+  {
+    scriptedConsole script(worldTemplateAnswers());
+    airGroupStore groups;
+    groups.read("world.mis");
+    oneRound = script.printed();
+  }
+  ASSERT_NE(oneRound, "");
+  // Without the ".dat" files every marker line of a site builds the stores anew
+  // from the template, and with them the air groups, whose questions come again.
+  const int markerLines = 16;
+  std::string answers;
+  std::string expected;
+  for (int i = 0; i < markerLines; ++i) {
+    answers += worldTemplateAnswers();
+    expected += oneRound;
+  }
+  {
+    scriptedConsole script(answers);
+    const missionText text("world.mis");
+    EXPECT_EQ(script.printed(), expected);
+    EXPECT_EQ(text.entryTag.count(), 40);
+  }
+  for (const char* name : storeFiles) EXPECT_FALSE(folder.exists(name)) << name;
+
+  // Once the load has written the files, the same index asks nothing.
+  {
+    scriptedConsole script(worldTemplateAnswers());
+    const campaignWorld world("world.mis");
+  }
+  scriptedConsole silent;
+  const missionText text("world.mis");
+  EXPECT_EQ(silent.printed(), "");
+  EXPECT_EQ(text.entryTag.count(), 40);
+}
+
 using campaignWorldDeathTest = ::testing::Test;
 
 // One unit more than a column holds stands for counts that would make the load

@@ -198,3 +198,125 @@ TEST(missionText, anyTruncatedOrDamagedTemplateIndexesWithinItsLines) {
     }
   }
 }
+
+namespace {
+
+// Fifteen columns listed out of order, as the mission builder leaves them, each
+// road section in the order of the list; column n's road has n % 3 + 1 points.
+std::vector<std::string> fifteenColumns() {
+  const int order[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1, 2};
+  std::vector<std::string> lines = {"[CustomChiefs]", "[Chiefs]"};
+  for (int n : order) lines.push_back("  " + std::to_string(n) + "_Chief Armor.Tank_A gb /num_units 2");
+  for (int n : order) {
+    lines.push_back("[" + std::to_string(n) + "_Chief_Road]");
+    for (int p = 0; p <= n % 3; ++p) lines.push_back("  " + std::to_string(n * 1000 + p) + ".00 20.00 0.00");
+  }
+  lines.push_back("[NPC]");
+  lines.push_back("  20_Chief Ship.Tanker_Medium1 de /posx 1.00/posy 2.00 /sleep 0");
+  lines.push_back("[Stationary]");
+  lines.push_back("[Buildings]");
+  return lines;
+}
+
+}  // namespace
+
+TEST(missionText, eachRoadBlockHoldsExactlyItsOwnSectionAndTheLinesAscend) {
+  tempFolder folder;
+  const std::vector<std::string> lines = fifteenColumns();
+  folder.write("m.mis", windowsLines(lines));
+  const missionText text("m.mis");
+  const std::vector<entry> entries = entriesOf(text);
+  ASSERT_EQ(entries.size(), 15u + 2 * 15u);
+  for (std::size_t k = 1; k < entries.size(); ++k) {
+    EXPECT_LE(entries[k - 1].line, entries[k].line) << entries[k];
+  }
+  for (std::size_t k = 15; k < entries.size(); k += 2) {
+    const entry& start = entries[k];
+    const entry& end = entries[k + 1];
+    EXPECT_EQ(start.tag, end.tag);
+    EXPECT_EQ(lines[start.line - 1], "[" + start.tag + "_Road]");
+    EXPECT_EQ(lines[end.line + 1][0], '[') << end;
+    const int number = std::stoi(start.tag);
+    EXPECT_EQ(end.line - start.line, number % 3) << start.tag;
+    EXPECT_EQ(lines[start.line].substr(0, 2 + std::to_string(number * 1000).size()),
+              "  " + std::to_string(number * 1000))
+        << start.tag;
+  }
+  // The section after the roads stays out of the last road.
+  EXPECT_EQ(lines[entries.back().line + 1], "[NPC]");
+}
+
+TEST(missionText, sectionsAreFoundByTheirWholeHeadersWhereverTheyStand) {
+  tempFolder folder;
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<entry> expected;
+  } rows[] = {
+      {"objects between the columns and their roads, a blank and a nameless column line",
+       {
+           "[Chiefs]",                                      // 0
+           "  0_Chief Armor.Tank_A gb",                     // 1
+           "",                                              // 2
+           "  1_Chief",                                     // 3
+           "  1_Chief Ship.Boat_C de",                      // 4
+           "[Stationary]",                                  // 5
+           "  Static0 Artillery.Bofors gb 1.00 2.00 0.00",  // 6
+           "[0_Chief_Road]",                                // 7
+           "  1.00 2.00 0.00",                              // 8
+           "[1_Chief_Road]",                                // 9
+           "  3.00 4.00 0.00",                              // 10
+           "  5.00 6.00 0.00",                              // 11
+           "[Buildings]",                                   // 12
+       },
+       {{1, "0_Chief", 1, 1},
+        {4, "1_Chief", 1, 1},
+        {8, "0_Chief", 1, 0},
+        {8, "0_Chief", 0, 0},
+        {10, "1_Chief", 1, 0},
+        {11, "1_Chief", 0, 0},
+        {6, "Static0", 1, 1}}},
+      {"a group starting on a cover point, an empty waypoint section, a blank list line and a name "
+       "that begins another",
+       {
+           "[AirGroups]",                                 // 0
+           "  G_RAF_.020",                                // 1
+           "  ",                                          // 2
+           "  G_LW_.01",                                  // 3
+           "  G_RAF_.02",                                 // 4
+           "[G_RAF_.020]",                                // 5
+           "  Flight0  1",                                // 6
+           "[G_RAF_.020_Way]",                            // 7
+           "  COVER 1.00 2.00 200.00 300.00",             // 8
+           "[G_LW_.01]",                                  // 9
+           "  Flight0  1",                                // 10
+           "  Class Aircraft.ModelB",                     // 11
+           "[G_LW_.01_Way]",                              // 12
+           "[G_RAF_.02]",                                 // 13
+           "  Flight1  11",                               // 14
+           "[G_RAF_.02_Way]",                             // 15
+           "  ESCORT 5.00 6.00 200.00 300.00 G_LW_.01 0",  // 16
+           "[CustomChiefs]",                              // 17
+       },
+       {{1, "G_RAF_.020", 1, 1},
+        {3, "G_LW_.01", 1, 1},
+        {4, "G_RAF_.02", 1, 1},
+        {6, "G_RAF_.020", 1, 0},
+        {6, "G_RAF_.020", 0, 0},
+        {8, "G_RAF_.020", 1, 0},
+        {8, "G_RAF_.020", 0, 0},
+        {10, "G_LW_.01", 1, 0},
+        {11, "G_LW_.01", 0, 0},
+        // The empty section: from the line after its header to the header itself.
+        {13, "G_LW_.01", 1, 0},
+        {12, "G_LW_.01", 0, 0},
+        {14, "G_RAF_.02", 1, 0},
+        {14, "G_RAF_.02", 0, 0},
+        {16, "G_RAF_.02", 1, 0},
+        {16, "G_RAF_.02", 0, 0}}},
+  };
+  for (const auto& row : rows) {
+    folder.write("m.mis", windowsLines(row.lines));
+    EXPECT_EQ(entriesOf(missionText("m.mis")), row.expected) << row.what;
+  }
+}

@@ -292,6 +292,28 @@ TEST(evaluateKillLog, aGroupAlreadyDestroyedStaysSoAndAnAircraftNameIsNeverReuse
   EXPECT_NE(folder.read("planes.dat"), before);
 }
 
+TEST(evaluateKillLog, aGroupIsJudgedAfterEachLossSoACountBelowItsSlotsStillEndsIt) {
+  tempFolder folder;
+  setUpStores(folder);
+  {
+    // The blue group's flight holds two aircraft, its count says one.
+    airGroupStore groups;
+    groups.read(stateFile);
+    *groups.aircraftCounts.get(groupNamed(groups, "W_LW_2.01")) = 1;
+    groups.write();
+  }
+  folder.write("kill.log", windowsLines(std::vector<std::string>{"[0:W_LW_2.0100] shot down",
+                                                                 "[0:W_LW_2.0101] shot down"}));
+  evaluate();
+  airGroupStore groups;
+  groups.read(stateFile);
+  const int blue = groupNamed(groups, "W_LW_2.01");
+  EXPECT_TRUE(groups.rosters.at(blue).destroyed[0][0]);
+  EXPECT_TRUE(groups.rosters.at(blue).destroyed[0][1]);
+  // No aircraft left after the first loss: destroyed then, and it stays so.
+  EXPECT_TRUE(groups.destroyed.at(blue));
+}
+
 TEST(landedActors, listsTheFirstWordOfEveryLandingAndFindsItInANameAsASubstring) {
   tempFolder folder;
   folder.write("kill.log", windowsLines(std::vector<std::string>{

@@ -18,6 +18,9 @@ TEST(frontLineGrid, takesTheBattleAreaOrTheDefaultsWhenItsNumbersWouldNotLetTheW
       {"  BattleArea 10000 1e20 340000 300000 10000", 5000, 5000, 360000, 310000},
       {"  BattleArea 10000 20000 340000 1e20 10000", 5000, 5000, 360000, 310000},
       {"  BattleArea 1e308 20000 1e308 300000 10000", 5000, 5000, 360000, 310000},
+      {"  BattleArea 0 0 1e12 300000 10000", 5000, 5000, 360000, 310000},
+      {"  BattleArea 0 0 5000000 5000000 10000", 0, 0, 5000000, 5000000},
+      {"  BattleArea 0 0 5000000 5005000 10000", 5000, 5000, 360000, 310000},
   };
   tempFolder folder;
   for (const auto& row : rows) {

@@ -1,19 +1,22 @@
 // Runs a mission file through the writers as a campaign's first steps do, in the
 // working folder: the state written from the mission, then from that state the
-// mission file (every group's first plane given a short flight plan and a
-// briefing, as the mission generator would) and the briefing. Console questions
-// are answered from standard input; the campaign clock and the pilot's files are
-// set up here, and the columns' route windows set before each write. Prints the number of lines of each written file.
+// mission generator's plans, the mission file, the briefing and the front line.
+// Console questions are answered from standard input; the campaign clock and the
+// pilot's files are set up here, and the columns' route windows set before each
+// write. Prints the number of lines of each written file.
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "campaign/airfieldAvailability.h"
 #include "campaign/modeFlag.h"
 #include "campaign/pilot.h"
 #include "campaign/routeWindows.h"
+#include "generator/missionGeneration.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "output/briefingWriter.h"
+#include "output/frontLine.h"
 #include "output/missionWriter.h"
 #include "platform/calendar.h"
 #include "platform/numberText.h"
@@ -35,21 +38,6 @@ void setUpCampaignFiles(const std::string& missionFile) {
   std::string squadron = newcomer.findSquadron(missionFile);
   if (squadron.empty()) squadron = "NoString";
   writeWholeFile("pilotLogBook", "Probe\n0.000000\n0\n1\n" + squadron + "\n4\ngb\nred\nNoString\nNoString\n@@!&@");
-}
-
-template <typename list>
-void serve(list& planes, int& ordinal) {
-  for (int i = 0; i < planes.count(); ++i) {
-    plane& aircraft = *planes.get(i);
-    if (i > 0 && planes.get(i - 1)->groupName == aircraft.groupName) continue;
-    const position start = aircraft.waypoints[0];
-    aircraft.waypoints[1] = position(start.x + 1000, start.y + 1000, 1000);
-    aircraft.waypointKinds[1] = "NORMFLY";
-    aircraft.speeds[1] = 300;
-    aircraft.briefingLines[0] = "Mission: FREE FLIGHT";
-    aircraft.briefingLines[1] = "Fly where you like.";
-    aircraft.groupOrdinal = ++ordinal;
-  }
 }
 
 int lineCount(const char* file) {
@@ -78,16 +66,14 @@ int main(int argc, char** argv) {
     campaignWorld world("VORNMission.state");
     const missionText text("VORNMission.state");
     refreshRoutes(world, text);
-    int ordinal = 0;
-    serve(world.redBombers, ordinal);
-    serve(world.blueBombers, ordinal);
-    serve(world.redJabos, ordinal);
-    serve(world.blueJabos, ordinal);
-    serve(world.redFighters, ordinal);
-    serve(world.blueFighters, ordinal);
+    markUnavailablePlanes(world, text);
+    pilot player;
+    player.read("VORNMission.state");
+    generateMissions(world, player);
     mode.set(0);
     writeMission(world, text, mode);
     writeBriefing(world, 1);
+    updateFrontLine(world, text);
   }
   for (const char* file : {"VORNMission.state", "VORNMission.mis", "VORNMission.briefing"}) {
     std::cout << file << " lines " << lineCount(file) << "\n";

@@ -3,6 +3,7 @@
 // working folder) and prints the size of every list of the world and the number
 // of index entries of the mission text by tag: a check of a real mission from the
 // command line.
+#include <fstream>
 #include <iostream>
 
 #include "worldReport.h"
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: worldprobe MISSION-FILE\n";
     return 2;
+  }
+  // A mission that cannot be read would pass for an empty world.
+  if (!std::ifstream(argv[1])) {
+    std::cerr << "worldprobe: cannot open " << argv[1] << "\n";
+    return 1;
   }
   reportWorld(argv[1], std::cout);
   return 0;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/textFile.h"
+
 namespace fs = std::filesystem;
 
 tempFolder::tempFolder() : previous(fs::current_path()) {
@@ -25,9 +27,9 @@ tempFolder::~tempFolder() {
   fs::remove_all(folder, ignored);
 }
 
+// Through the programs' own writer, so that what they keep of the file is renewed.
 void tempFolder::write(const std::string& name, const std::string& content) const {
-  std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
-  file << content;
+  writeWholeFile((folder / name).string(), content);
 }
 
 std::string tempFolder::read(const std::string& name) const {

@@ -117,18 +117,18 @@ TEST(chiefsFromMission, unitsAndParametersComeFromTheRestOfTheLine) {
   }
 }
 
-TEST(chiefsFromMission, oddChiefLinesStillGiveOneEntryInEveryList) {
+TEST(chiefsFromMission, oddChiefLinesStillGiveOneEntryInEveryListAndLinesWithoutACategoryNone) {
   tempFolder folder;
   builtStore built(folder,
-                   "[Chiefs]\n  c1 Plane.X gb\n  c2\n  c3 Ship.S it\n" + roadSection("c1", 1) +
-                       roadSection("c2", 1) + roadSection("c3", 2) + "[Buildings]\n",
+                   "[Chiefs]\n  c1 Plane.X gb\n  c2\n\n  \n  c3 Ship.S fr\n" + roadSection("c1", 1) +
+                       roadSection("c3", 2) + "[Buildings]\n",
                    "blue\n");
-  expectAlignedLists(built.store, 3);
+  expectAlignedLists(built.store, 2);
   EXPECT_EQ(built.store.classes.copyAt(0), "NoString");
-  EXPECT_EQ(built.store.models.copyAt(1), "NoString");
+  EXPECT_EQ(built.store.names.copyAt(1), "c3");
   EXPECT_EQ(built.store.sides.copyAt(1), "blue");
-  EXPECT_EQ(built.script.printed(), sideQuestion("NoString"));
-  EXPECT_EQ(lastRoadPoint(built.store.roads.copyAt(2)), 1);
+  EXPECT_EQ(built.script.printed(), sideQuestion("S"));
+  EXPECT_EQ(lastRoadPoint(built.store.roads.copyAt(1)), 1);
 }
 
 TEST(chiefsFromMission, noChiefsSectionOrNoMissionGivesAnEmptyStore) {

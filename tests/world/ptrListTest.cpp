@@ -36,6 +36,23 @@ TEST(ptrList, growsLinearlyByItsStepAndKeepsFreeSlotsEmpty) {
   }
 }
 
+TEST(ptrList, roomMadeAheadIsWhatGrowingStepByStepWouldReach) {
+  const struct {
+    int before;
+    int more;
+    int capacity;
+  } rows[] = {{0, 0, 0}, {0, 1, 3}, {0, 7, 9}, {2, 1, 3}, {2, 2, 6}, {4, 8, 12}, {5, -1, 6}};
+  for (const auto& row : rows) {
+    ptrList<int, 3> list;
+    for (int i = 0; i < row.before; ++i) list.addCopy(i);
+    list.reserveMore(row.more);
+    EXPECT_EQ(list.slotCount(), row.capacity) << row.before << " + " << row.more;
+    for (int i = row.before; i < row.before + row.more; ++i) list.addCopy(i);
+    EXPECT_EQ(list.slotCount(), row.capacity) << row.before << " + " << row.more;
+    for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.copyAt(i), i);
+  }
+}
+
 TEST(ptrList, readsClampTheIndexIntoRange) {
   ptrList<std::string, 2> list;
   list.addCopy("a");

@@ -1,0 +1,46 @@
+#include "campaign/campaignDate.h"
+#include "campaign/restoredLines.h"
+#include "campaign/restoringPasses.h"
+#include "mission/missionText.h"
+#include "world/facilityStore.h"
+
+namespace {
+
+constexpr double secondsPerDay = 86400.0;
+constexpr float airfieldRepairDays = 4.0f;
+constexpr float portRepairDays = 20.0f;
+const lineSection stationarySection = {"[Stationary]", "Static", " "};
+
+// A building stands again once strictly more than `repairDays` have passed
+// since its destruction; one without a time of destruction never does.
+template <typename site, int step>
+void repairBuildings(ptrList<site, step>& sites, float repairDays, long long now, stateLines& state,
+                     const missionText& backup) {
+  for (int s = 0; s < sites.count(); ++s) {
+    facility& record = *sites.get(s);
+    for (int b = 0; b < facility::buildingCount; ++b) {
+      if (record.destroyedAt[b] == 0 || !record.buildingDestroyed[b]) continue;
+      const float days = static_cast<float>(static_cast<double>(now - record.destroyedAt[b]) / secondsPerDay);
+      if (!(days > repairDays)) continue;
+      record.buildingDestroyed[b] = false;
+      record.destroyedAt[b] = 0;
+      forEachBackupLineOf(backup, record.buildingNames[b],
+                          [&](int entry) { putBackLine(state, backup, entry, stationarySection); });
+    }
+  }
+}
+
+}  // namespace
+
+void repairFacilities(missionText& state, campaignDate& date) {
+  facilityStore facilities;
+  facilities.read(state.fileName());
+  const missionText backup(backupStateFile);
+  const long long now = date.toTime();
+
+  repairBuildings(facilities.airfields, airfieldRepairDays, now, state.lines, backup);
+  repairBuildings(facilities.ports, portRepairDays, now, state.lines, backup);
+
+  facilities.write();
+  writeStateFile(state.lines);
+}

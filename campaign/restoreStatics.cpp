@@ -1,0 +1,57 @@
+#include "campaign/campaignDate.h"
+#include "campaign/factoryStock.h"
+#include "campaign/restoredLines.h"
+#include "campaign/restoringPasses.h"
+#include "mission/missionText.h"
+#include "world/industryStore.h"
+#include "world/staticStore.h"
+
+namespace {
+
+constexpr int firstMissionHour = 8;
+const lineSection stationarySection = {"[Stationary]", "Static", " "};
+
+// Every standing factory of the object's side with stock of its model gives up
+// one unit, also after the first has rebuilt it.
+void rebuildObject(staticObject& object, industryStore& industry) {
+  for (int f = 0; f < industry.factories.count(); ++f) {
+    factory& site = *industry.factories.get(f);
+    if (!factoryServes(site, object.side)) continue;
+    const int p = stockedProductFor(site, object.model);
+    if (p < 0) continue;
+    object.destroyed = false;
+    site.productStock[p] -= 1;
+  }
+}
+
+template <typename kind, int step>
+void restoreObjects(ptrList<kind, step>& objects, industryStore& industry, stateLines& state,
+                    const missionText& backup) {
+  for (int i = 0; i < objects.count(); ++i) {
+    staticObject& object = *objects.get(i);
+    if (!object.destroyed) continue;
+    rebuildObject(object, industry);
+    if (object.destroyed) continue;
+    forEachBackupLineOf(backup, object.objectName,
+                        [&](int entry) { putBackLine(state, backup, entry, stationarySection); });
+  }
+}
+
+}  // namespace
+
+void restoreStatics(missionText& state, campaignDate& date) {
+  if (date.hour() != firstMissionHour) return;
+  industryStore industry;
+  industry.read(state.fileName());
+  if (industry.factories.count() == 0) return;
+  staticStore objects;
+  objects.read(state.fileName());
+  const missionText backup(backupStateFile);
+
+  restoreObjects(objects.artillery, industry, state.lines, backup);
+  restoreObjects(objects.radars, industry, state.lines, backup);
+
+  industry.write();
+  objects.write();
+  writeStateFile(state.lines);
+}

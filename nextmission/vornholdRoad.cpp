@@ -1,0 +1,146 @@
+#include "nextmission/vornholdRoad.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "campaign/airfieldAvailability.h"
+#include "campaign/campaignDate.h"
+#include "campaign/columnMovement.h"
+#include "campaign/dailyProduction.h"
+#include "campaign/groundBattles.h"
+#include "campaign/missionCounter.h"
+#include "campaign/modeFlag.h"
+#include "campaign/pilot.h"
+#include "campaign/restoringPasses.h"
+#include "campaign/routeWindows.h"
+#include "campaign/stockRefill.h"
+#include "generator/missionGeneration.h"
+#include "mission/campaignWorld.h"
+#include "mission/missionText.h"
+#include "nextmission/endOfCampaign.h"
+#include "nextmission/evaluateKillLog.h"
+#include "nextmission/restoreAirGroups.h"
+#include "output/briefingWriter.h"
+#include "output/frontLine.h"
+#include "output/missionWriter.h"
+#include "platform/console.h"
+
+namespace {
+
+const char* const stateFile = "VORNMission.state";
+const char* const backupStateFile = "DataBackup/VORNMission.state";
+
+bool campaignExists() {
+  std::ifstream file(std::filesystem::path(stateFile), std::ios::binary);
+  return static_cast<bool>(file);
+}
+
+void updatePilotAfterMission(const campaignDate& date) {
+  pilot player;
+  player.read(stateFile);
+  player.checkSquadron();
+  player.addFlightHours(date);
+  player.readKillLog();
+  player.promote();
+  if (player.squadron() == "NoString") player.takeSquadronFrom(backupStateFile);
+  player.write();
+}
+
+void runGroundWar(campaignDate& date, const modeFlag& mode) {
+  campaignWorld world(stateFile);
+  missionText state(stateFile);
+  deliverSupplies(state, date);
+  produceAtFactories(state, date);
+  refillFromStock(state, date);
+  fightGroundBattles(state);
+  turnSupplyColumns(state);
+  moveColumns(date.minutesToMove());
+  refreshRoutes(world, state);
+  writeMission(world, state, mode);
+}
+
+// Each pass indexes the state as the pass before it left the file.
+template <typename pass>
+void runUpdatePass(pass update, campaignDate& date) {
+  missionText state(stateFile);
+  update(state, date);
+}
+
+void evaluateFlownMission(modeFlag& mode) {
+  campaignDate date;
+  date.readMissionDuration();
+  date.snapshot();
+  date.advance(date.missionMinutes() + 60);
+  date.write();
+  evaluateKillLog(date);
+  updatePilotAfterMission(date);
+  runGroundWar(date, mode);
+  runUpdatePass(restoreAirGroups, date);
+  runUpdatePass(restoreAirGroups, date);
+  runUpdatePass(restoreChiefs, date);
+  runUpdatePass(restoreStatics, date);
+  runUpdatePass(repairFacilities, date);
+  mode.set(0);
+  mode.write();
+}
+
+void checkCampaignEnd() {
+  campaignWorld world(stateFile);
+  missionText state(stateFile);
+  pilot player;
+  player.read(stateFile);
+  checkEndOfCampaign(world, state, player);
+  if (campaignResetFlag) {
+    player.takeSquadronFrom(backupStateFile);
+    player.checkSquadron();
+    player.write();
+    campaignResetFlag = false;
+  }
+}
+
+void writeNextMission(console& dialogue, modeFlag& mode) {
+  checkCampaignEnd();
+  campaignWorld world(stateFile);
+  missionText state(stateFile);
+  refreshRoutes(world, state);
+  markUnavailablePlanes(world, state);
+  pilot player;
+  player.read(stateFile);
+  player.checkSquadron();
+  player.playerLine();
+  generateMissions(world, player);
+  writeMission(world, state, mode);
+  missionCounter counter;
+  counter.increment();
+  counter.write();
+  writeBriefing(world, counter.get());
+  player.clearMessage();
+  player.write();
+  updateFrontLine(world, state);
+  mode.set(1);
+  mode.write();
+  dialogue.print("\nThe next mission file was just saved.\n");
+  dialogue.print("Please navigate to the main menu, and then\n");
+  dialogue.print("select 'Single missions' again to see the\n");
+  dialogue.print("campaign progress report.\n\n");
+}
+
+}  // namespace
+
+int runVornhold() {
+  console& dialogue = console::active();
+  dialogue.print("Please wait...\n\n\n");
+  if (!campaignExists()) {
+    dialogue.print("The campaign hasn' t been initialized yet.\n");
+    dialogue.print("Please, run the Vornforge.exe.\n\n");
+    dialogue.waitForC();
+    return 0;
+  }
+  modeFlag mode;
+  mode.read();
+  if (mode.get()) evaluateFlownMission(mode);
+  if (!mode.get()) writeNextMission(dialogue, mode);
+  dialogue.waitForC();
+  return 0;
+}

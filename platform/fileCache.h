@@ -1,0 +1,103 @@
+#pragma once
+// What a program keeps of the files it reads. Within one run the files change
+// only through the program's own writes, so a file is read from disk once per
+// version and its lines are handed out again while it is unchanged: a write of the
+// program's own (`writeWholeFile`), a change of the file's size or modification
+// time seen on disk, or a wait for an answer at the console (the user may edit
+// files meanwhile) makes the next read go to the disk again.
+//
+// Values built from files (the site buildings of the stores, the battle area,
+// site summaries) are kept the same way by `builtFromFiles`: built anew only when
+// a file that their last building read has changed. A building that talked at the
+// console is not kept, so that its questions come again exactly when they would
+// without it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+using textFileLines = std::vector<std::string>;
+
+// The file's lines, as `forEachTextLine` hands them out; null when the file cannot
+// be opened.
+std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path);
+
+// For a step that changes a file by other means than `writeWholeFile` (copying or
+// removing it): the next read goes to the disk whatever the file's size and time.
+void noteFileChanged(const std::string& path);
+
+namespace fileCacheDetail {
+
+// A file as a step saw it: its absolute path and its version.
+struct fileStamp {
+  std::string path;
+  bool exists = false;
+  std::uintmax_t size = 0;
+  long long modified = 0;
+  unsigned long long ownWrites = 0;
+  unsigned long long consoleWaits = 0;
+};
+using fileStamps = std::vector<fileStamp>;
+
+// Records every file read (and every kept value's files) while it lives.
+class readRecorder {
+ public:
+  readRecorder();
+  ~readRecorder();
+  readRecorder(const readRecorder&) = delete;
+  readRecorder& operator=(const readRecorder&) = delete;
+  const fileStamps& stamps() const { return seen; }
+
+ private:
+  fileStamps seen;
+};
+
+// Tells the recorders that are running that these files were read.
+void noteRead(const fileStamps& stamps);
+// Whether every file still has the version it had when it was stamped.
+bool unchanged(const fileStamps& stamps);
+std::string workingFolder();
+
+}  // namespace fileCacheDetail
+
+template <typename value>
+class builtFromFiles {
+ public:
+  // The value that `build` gives for `key` in the working folder, built anew only
+  // when a file its last building read has changed since, or when that building
+  // talked at the console.
+  std::shared_ptr<const value> get(const std::string& key, const std::function<value()>& build) {
+    const std::string fullKey = fileCacheDetail::workingFolder() + '\n' + key;
+    auto found = entries.find(fullKey);
+    if (found != entries.end() && fileCacheDetail::unchanged(found->second.stamps)) {
+      fileCacheDetail::noteRead(found->second.stamps);
+      return found->second.kept;
+    }
+    const unsigned long long talkedBefore = console::activity();
+    fileCacheDetail::fileStamps stamps;
+    std::shared_ptr<const value> built;
+    {
+      fileCacheDetail::readRecorder recorder;
+      built = std::make_shared<const value>(build());
+      stamps = recorder.stamps();
+    }
+    fileCacheDetail::noteRead(stamps);
+    if (console::activity() == talkedBefore) {
+      entries[fullKey] = entry{built, stamps};
+    } else if (found != entries.end()) {
+      entries.erase(found);
+    }
+    return built;
+  }
+
+ private:
+  struct entry {
+    std::shared_ptr<const value> kept;
+    fileCacheDetail::fileStamps stamps;
+  };
+  std::map<std::string, entry> entries;
+};

@@ -1,0 +1,228 @@
+#include "nextmission/endOfCampaign.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "campaign/campaignEndMessage.h"
+#include "campaign/pilot.h"
+#include "campaign/pilotFixtures.h"
+#include "mission/campaignWorld.h"
+#include "mission/missionText.h"
+#include "nextmission/campaignReset.h"
+#include "support/scriptedConsole.h"
+#include "support/tempFolder.h"
+#include "support/windowsText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const lost = "The war is over. You have lost and the campaign was reset!\n\n";
+const char* const victory = "The enemy is defeated! You achieved a complete victory and the campaign was reset!\n\n";
+const char* const stalemate = "Neither side can prevail. The war is over and the campaign is reset!\n\n";
+const char* const killed = "You have been killed. Your campaign and Your log book are reset!\n\n";
+const char* const noPlanes =
+    "You have no aero planes left or no airfields to take off from. The campaign is reset!\n\n";
+const char* const noReset = "NoString";
+
+const std::vector<std::string> campaignNames = {
+    "campaignTime",    "chiefs.dat", "facilities.dat",    "factories.dat",      "VORNMission.mis",
+    "MissionCount",    "mode",       "planes.dat",        "VORNMission.briefing", "VORNMission.state",
+    "static.dat",      "subcontractors.dat", "kill.log",  "cBlitz"};
+const std::vector<std::string> backedUpNames = {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat",
+                                                "mode",         "planes.dat", "VORNMission.state", "static.dat",
+                                                "subcontractors.dat", "cBlitz"};
+
+const std::string backupState = windowsLines("[MAIN]\n  player W_RAF_1.010\n");
+
+// The working folder's campaign, a backup that differs from it in every file,
+// and the pilot's files.
+void writeCampaign(const tempFolder& folder, const std::string& playerLine, const logBookFields& logBook) {
+  for (const auto& name : campaignNames) folder.write(name, "working " + name + "\n");
+  folder.write("VORNMission.state", windowsLines({"[MAIN]", playerLine}));
+  airGroupStore groups;
+  groupFixture red;
+  red.name = "W_RAF_1.01";
+  addGroup(groups, red);
+  groupFixture blue;
+  blue.name = "W_LW_1.01";
+  blue.side = "blue";
+  addGroup(groups, blue);
+  groups.write();
+
+  fs::create_directory("DataBackup");
+  for (const auto& name : backedUpNames) folder.write("DataBackup/" + name, "backup " + name + "\r\n");
+  folder.write("DataBackup/VORNMission.state", backupState);
+  folder.write("DataBackup/planes.dat", folder.read("planes.dat"));
+  folder.write("ranks", britishRanks);
+  folder.write("pilotLogBook", logBookText(logBook));
+}
+
+bool wasReset(const tempFolder& folder) {
+  return folder.read("VORNMission.state") == backupState && !folder.exists("MissionCount");
+}
+
+struct forces {
+  int redFighters = 0, redBombers = 0, redJabos = 0, redTanks = 0, redArtillery = 0;
+  int blueFighters = 0, blueJabos = 0, blueTanks = 0;
+};
+
+// Fills a list of a world built in an empty folder, where no store adds to it.
+template <typename element, typename list>
+void fill(list& items, int count) {
+  for (int i = 0; i < count; ++i) items.add(new element);
+}
+
+}  // namespace
+
+TEST(endOfCampaign, eachEndFiresWithItsMessageAndResetsOnlyWhenOneFires) {
+  const forces even = {0, 0, 1, 0, 0, 0, 1, 0};
+  const struct {
+    const char* label;
+    forces sides;
+    std::string playerLine;
+    std::string alive;
+    std::string message;
+    std::string expected;
+    bool pilotReset;
+  } cases[] = {
+      {"an ordinary step", even, "  player W_RAF_1.010", "1", "NoString", noReset, false},
+      {"red at exactly 15 % of blue (60 of 400)", {0, 0, 1, 0, 0, 0, 1, 17}, "  player W_RAF_1.010", "1", "NoString",
+       noReset, false},
+      {"red below 15 % of blue, player red", {0, 0, 1, 0, 0, 0, 1, 18}, "  player W_RAF_1.010", "1", "NoString", lost,
+       false},
+      {"red below 15 % of blue, player blue", {0, 0, 1, 0, 0, 0, 1, 18}, "  player W_LW_1.010", "1", "NoString",
+       victory, false},
+      {"blue below 15 % of red, player blue", {0, 1, 0, 0, 10, 0, 1, 0}, "  player W_LW_1.010", "1", "NoString", lost,
+       false},
+      {"a red tank weighs 15 and a blue one 20 (90 against 620)", {0, 0, 1, 2, 0, 0, 1, 28}, "  player W_RAF_1.010",
+       "1", "NoString", lost, false},
+      {"no player line: a beaten side is the enemy", {0, 0, 1, 0, 0, 0, 1, 18}, "  nothing", "1", "NoString", victory,
+       false},
+      {"a player line too short for a group", {0, 0, 1, 0, 0, 0, 1, 18}, "  player W", "1", "NoString", victory,
+       false},
+      {"fighters alone", {1, 0, 0, 0, 0, 1, 0, 0}, "  player W_RAF_1.010", "1", "NoString", stalemate, false},
+      {"nothing left on either side", {}, "  player W_RAF_1.010", "1", "NoString", stalemate, false},
+      {"the pilot killed", even, "  player W_RAF_1.010", "0", "NoString", killed, true},
+      {"no planes left", even, "  player W_RAF_1.010", "1", "No planes or no airfields left. ", noPlanes, true},
+      {"killed without planes: the last message stands", even, "  player W_RAF_1.010", "0",
+       "No planes or no airfields left. ", noPlanes, true},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    scriptedConsole screen;
+    campaignWorld world("nothing.mis");
+    fill<fighter>(world.redFighters, c.sides.redFighters);
+    fill<bomber>(world.redBombers, c.sides.redBombers);
+    fill<jabo>(world.redJabos, c.sides.redJabos);
+    fill<tank>(world.redTanks, c.sides.redTanks);
+    fill<artillery>(world.redArtillery, c.sides.redArtillery);
+    fill<fighter>(world.blueFighters, c.sides.blueFighters);
+    fill<jabo>(world.blueJabos, c.sides.blueJabos);
+    fill<tank>(world.blueTanks, c.sides.blueTanks);
+    logBookFields logBook;
+    logBook.alive = c.alive;
+    logBook.message = c.message;
+    writeCampaign(folder, c.playerLine, logBook);
+    missionText state("VORNMission.state");
+    pilot player;
+    player.read("VORNMission.state");
+    campaignResetFlag = true;  // left over from an earlier check
+
+    checkEndOfCampaign(world, state, player);
+
+    EXPECT_EQ(campaignEndMessage, c.expected) << c.label;
+    EXPECT_EQ(wasReset(folder), c.expected != std::string(noReset)) << c.label;
+    EXPECT_EQ(campaignResetFlag, c.pilotReset) << c.label;
+    EXPECT_TRUE(player.isAlive()) << c.label;
+    EXPECT_EQ(screen.printed(), "") << c.label;
+    if (c.alive == "0") {
+      pilot saved;
+      saved.read("VORNMission.state");
+      EXPECT_TRUE(saved.isAlive()) << c.label;
+      EXPECT_EQ(saved.flightHours(), 0) << c.label;
+      EXPECT_EQ(saved.squadron(), "W_RAF_1.01") << c.label;
+    }
+    if (c.expected == std::string(noReset)) {
+      EXPECT_EQ(folder.read("MissionCount"), "working MissionCount\n") << c.label;
+      EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBook)) << c.label;
+    }
+  }
+  campaignEndMessage = noReset;
+  campaignResetFlag = false;
+}
+
+TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) {
+  tempFolder folder;
+  writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
+  fs::remove("DataBackup/subcontractors.dat");
+  resetCampaign();
+  for (const auto& name : backedUpNames) {
+    if (name == "subcontractors.dat") continue;
+    EXPECT_EQ(folder.read(name), folder.read("DataBackup/" + name)) << name;
+  }
+  for (const char* name :
+       {"subcontractors.dat", "MissionCount", "kill.log", "VORNMission.mis", "VORNMission.briefing"}) {
+    EXPECT_FALSE(folder.exists(name)) << name;
+  }
+  EXPECT_EQ(folder.read("ranks"), britishRanks);
+  EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBookFields()));
+}
+
+TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {
+  const std::string message =
+      "\nThe campaign has ended, but it cannot be reset: the DataBackup folder\n"
+      "is missing or incomplete. Nothing was deleted.\n\n"
+      "Press 'c' and then ENTER to continue!\n";
+  for (const char* missing : {"", "cBlitz", "mode", "campaignTime", "VORNMission.state"}) {
+    tempFolder folder;
+    campaignWorld world("nothing.mis");
+    world.redJabos.add(new jabo);
+    world.blueJabos.add(new jabo);
+    logBookFields logBook;
+    logBook.alive = "0";
+    writeCampaign(folder, "  player W_RAF_1.010", logBook);
+    if (*missing == '\0') {
+      fs::remove_all("DataBackup");
+    } else {
+      fs::remove(fs::path("DataBackup") / missing);
+    }
+    std::vector<std::string> before;
+    for (const auto& name : campaignNames) before.push_back(folder.read(name));
+
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          missionText state("VORNMission.state");
+          pilot player;
+          player.read("VORNMission.state");
+          checkEndOfCampaign(world, state, player);
+        },
+        ::testing::ExitedWithCode(1), message);
+
+    for (std::size_t i = 0; i < campaignNames.size(); ++i) {
+      EXPECT_EQ(folder.read(campaignNames[i]), before[i]) << missing << ": " << campaignNames[i];
+    }
+    EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBook)) << missing;
+  }
+}
+
+TEST(endOfCampaign, anOrdinaryStepNeedsNoBackup) {
+  tempFolder folder;
+  scriptedConsole screen;
+  campaignWorld world("nothing.mis");
+  world.redBombers.add(new bomber);
+  world.blueBombers.add(new bomber);
+  writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
+  fs::remove_all("DataBackup");
+  missionText state("VORNMission.state");
+  pilot player;
+  player.read("VORNMission.state");
+  checkEndOfCampaign(world, state, player);
+  EXPECT_EQ(campaignEndMessage, noReset);
+  EXPECT_EQ(folder.read("MissionCount"), "working MissionCount\n");
+  EXPECT_EQ(screen.printed(), "");
+}

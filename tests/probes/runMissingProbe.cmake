@@ -1,0 +1,23 @@
+# Runs the world probe on a mission file that does not exist, in a fresh folder,
+# and fails unless it ends with code 1 after one line that says so, writing nothing.
+# Variables: PROBE, MISSION, WORK, EMULATOR (may be empty).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND ${EMULATOR} "${PROBE}" "${MISSION}"
+  WORKING_DIRECTORY "${WORK}"
+  OUTPUT_VARIABLE printed
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE exitCode
+  TIMEOUT 120)
+file(GLOB written "${WORK}/*")
+file(REMOVE_RECURSE "${WORK}")
+if(NOT exitCode EQUAL 1)
+  message(FATAL_ERROR "worldprobe ended with ${exitCode} on a missing mission\n${printed}\n${errors}")
+endif()
+if(NOT "${printed}${errors}" MATCHES "^worldprobe: cannot open [^\n]*no-such-mission\\.mis\r?\n$")
+  message(FATAL_ERROR "worldprobe did not say in one line that the mission is missing:\n${printed}${errors}")
+endif()
+if(written)
+  message(FATAL_ERROR "worldprobe wrote files for a missing mission: ${written}")
+endif()
