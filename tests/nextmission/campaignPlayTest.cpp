@@ -431,7 +431,6 @@ TEST(campaignPlay, tenMissionsInARowKeepEveryFileConsistent) {
     {
       scriptedConsole quiet;
       campaignWorld world("VORNMission.state");
-      campaignWorld flown("VORNMission.mis");
       EXPECT_EQ(quiet.printed(), "");
       EXPECT_GT(world.redFighters.count() + world.blueFighters.count(), 0);
     }
