@@ -387,13 +387,13 @@ TEST(campaignPlay, tenMissionsInARowKeepEveryFileConsistent) {
   const playedRun runs[] = {
       {"run01.log", nullptr, runKind::ordinary, "Mon Aug 12 10:00:00 1940"},
       {"run02.log", nullptr, runKind::ordinary, "Tue Aug 13 08:00:00 1940"},
-      {"run03.log", "run03.mode", runKind::secondHalfOnly, "Tue Aug 13 08:00:00 1940"},
-      {"run04.log", nullptr, runKind::ordinary, "Wed Aug 14 08:00:00 1940"},
-      {"run05.log", nullptr, runKind::ordinary, "Thu Aug 15 08:00:00 1940"},
+      {"run03.log", nullptr, runKind::ordinary, "Wed Aug 14 08:00:00 1940"},
+      {"run04.log", nullptr, runKind::ordinary, "Thu Aug 15 08:00:00 1940"},
+      {"run05.log", nullptr, runKind::ordinary, "Thu Aug 15 12:00:00 1940"},
       {"run06.log", nullptr, runKind::ordinary, "Fri Aug 16 08:00:00 1940"},
       {"run07.log", nullptr, runKind::ordinary, "Fri Aug 16 12:00:00 1940"},
       {"run08.log", nullptr, runKind::pilotKilled, "Mon Aug 12 08:00:00 1940"},
-      {"run09.log", nullptr, runKind::ordinary, "Mon Aug 12 11:00:00 1940"},
+      {"run09.log", "run09.mode", runKind::secondHalfOnly, "Mon Aug 12 08:00:00 1940"},
       {"run10.log", nullptr, runKind::warLost, "Mon Aug 12 08:00:00 1940"},
   };
 
