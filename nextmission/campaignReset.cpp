@@ -46,7 +46,7 @@ void resetCampaign() {
                            "VORNMission.state", "static.dat", "subcontractors.dat", "cBlitz"}) {
     std::error_code ignored;
     fs::copy_file(fs::path(backupFolder) / name, name, fs::copy_options::overwrite_existing, ignored);
-    // A copy may keep the backup's time, and its size may be the old file's.
+    // The copy may bear the size and time of the file it replaced.
     noteFileChanged(name);
   }
 }

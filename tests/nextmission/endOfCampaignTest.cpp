@@ -12,7 +12,7 @@
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
-#include "platform/fileCache.h"
+#include "platform/textFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
@@ -173,19 +173,27 @@ TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) 
   EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBookFields()));
 }
 
-// Where a copy keeps its source's time (as on Windows), a restored file can match
-// what the program last read of the old one in size and time alike.
-TEST(endOfCampaign, filesReadBeforeAResetAreReadAgainAfterIt) {
+TEST(endOfCampaign, filesReadBeforeAResetAreReadAnewAfterIt) {
   tempFolder folder;
   writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
-  folder.write("chiefs.dat", "before the reset\n");
-  folder.write("DataBackup/chiefs.dat", "as it was set up\n");
-  const auto readTime = fs::last_write_time("chiefs.dat");
-  fs::last_write_time("DataBackup/chiefs.dat", readTime);
-  ASSERT_EQ(cachedTextLines("chiefs.dat")->at(0), "before the reset");
+  folder.write("campaignTime", "1111\n");
+  folder.write("DataBackup/campaignTime", "2222\n");
+  auto firstLine = [] {
+    std::string first;
+    forEachTextLine("campaignTime", [&](std::string& line) {
+      if (first.empty()) first = line;
+    });
+    return first;
+  };
+  ASSERT_EQ(firstLine(), "1111");
+  const fs::file_time_type before = fs::last_write_time("campaignTime");
+
   resetCampaign();
-  fs::last_write_time("chiefs.dat", readTime);
-  EXPECT_EQ(cachedTextLines("chiefs.dat")->at(0), "as it was set up");
+  // A file system whose clock is too coarse to tell the copy from the file it
+  // replaced (same size, same time).
+  fs::last_write_time("campaignTime", before);
+
+  EXPECT_EQ(firstLine(), "2222");
 }
 
 TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {
