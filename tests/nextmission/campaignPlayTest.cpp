@@ -304,6 +304,18 @@ void expectBriefing(const tempFolder& folder, const std::string& count, const ca
   EXPECT_TRUE(contains(briefing, "<Caption>\r\nVornhold mission No. " + count + "\r\n")) << briefing;
   EXPECT_TRUE(contains(briefing, "<Caption>\r\n" + endMessageOf(kind) + "Campaign time:\t" + after.clock + "\r\n"))
       << briefing;
+  // One section for every air group of the mission, under the number its
+  // "Briefing" line gives.
+  std::set<std::string> named;
+  for (const std::string& line : textLines(folder.read("VORNMission.mis"))) {
+    if (line.rfind("  Briefing ", 0) == 0) named.insert("[" + line.substr(11) + "]");
+  }
+  std::set<std::string> sections;
+  for (const std::string& line : textLines(briefing)) {
+    if (!line.empty() && line[0] == '[' && line != "[Info]") sections.insert(line);
+  }
+  EXPECT_EQ(sections, named);
+  EXPECT_EQ(named.size(), listedIn(textLines(folder.read("VORNMission.mis")), "[AirGroups]").size());
   if (kind != runKind::pilotKilled) {
     EXPECT_FALSE(contains(briefing, killedMessage));
   }
