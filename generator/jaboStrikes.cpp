@@ -6,6 +6,7 @@
 #include "generator/jaboPlans.h"
 #include "generator/jaboSteps.h"
 #include "generator/playerLines.h"
+#include "generator/strikeTarget.h"
 #include "world/substitutions.h"
 
 namespace {
@@ -50,19 +51,6 @@ const strikeSentences artillerySentences = {
     "find Your target near {blankedName}, at grid {grid}.",
     "\n\nTake off from the airfield at grid {home} and attack enemy artillery near {blankedName}, "
     "at grid{grid}."};
-
-// What a strike reads of its target, for stationary objects and for sites.
-const std::string& identity(const staticObject& target) { return target.objectName; }
-template <siteKind k>
-const std::string& identity(const siteSummary<k>& target) {
-  return target.name;
-}
-
-position whereIs(const staticObject& target) { return target.getPosition(); }
-template <siteKind k>
-position whereIs(const siteSummary<k>& target) {
-  return target.location;
-}
 
 // A stationary object is attacked by name; a site is bombed where it stands.
 std::string attackedObject(const staticObject& target) { return target.objectName; }

@@ -8,15 +8,12 @@
 #include "campaign/airfieldAvailability.h"
 #include "campaign/blitzFlag.h"
 #include "campaign/campaignDate.h"
-#include "campaign/missionCounter.h"
 #include "campaign/modeFlag.h"
 #include "campaign/pilot.h"
 #include "campaign/routeWindows.h"
-#include "generator/missionGeneration.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
-#include "output/briefingWriter.h"
-#include "output/frontLine.h"
+#include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
 #include "platform/programExit.h"
@@ -150,17 +147,7 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   player.read(stateFile);
   player.checkSquadron(squadronFile);
   player.playerLine();
-  generateMissions(world, player);
-  writeMission(world, text, missionMode);
-  missionCounter counter;
-  counter.increment();
-  counter.write();
-  writeBriefing(world, counter.get());
-  player.clearMessage();
-  player.write();
-  updateFrontLine(world, text);
-  missionMode.set(1);
-  missionMode.write();
+  writeMissionFiles(world, text, player, missionMode);
   dialogue.print("\nSaved the first .mis file!\n");
   dialogue.print("Now, start the simulator up, select\n");
   dialogue.print("\"Single player\" in the main menu,\n");
