@@ -20,7 +20,10 @@ void repairBuildings(ptrList<site, step>& sites, float repairDays, long long now
     facility& record = *sites.get(s);
     for (int b = 0; b < facility::buildingCount; ++b) {
       if (record.destroyedAt[b] == 0 || !record.buildingDestroyed[b]) continue;
-      const float days = static_cast<float>(static_cast<double>(now - record.destroyedAt[b]) / secondsPerDay);
+      // In doubles, so that a time from a hand-edited file far off in either
+      // direction cannot overflow; any campaign time is exact in one.
+      const double seconds = static_cast<double>(now) - static_cast<double>(record.destroyedAt[b]);
+      const float days = static_cast<float>(seconds / secondsPerDay);
       if (!(days > repairDays)) continue;
       record.buildingDestroyed[b] = false;
       record.destroyedAt[b] = 0;

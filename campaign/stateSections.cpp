@@ -1,7 +1,6 @@
 #include "campaign/stateSections.h"
 
-#include "platform/console.h"
-#include "platform/textFile.h"
+#include "mission/simulatorFile.h"
 #include "world/textLines.h"
 
 const char* const campaignStateFile = "VORNMission.state";
@@ -26,13 +25,4 @@ void lineInserter::insert(const std::string& line) {
   inserted_ = true;
 }
 
-void writeStateFile(const stateLines& lines) {
-  std::string content;
-  for (int i = 0; i < lines.count(); ++i) {
-    content += lines.at(i);
-    content += "\r\n";
-  }
-  if (!writeWholeFile(campaignStateFile, content)) {
-    console::active().print(std::string(campaignStateFile) + " could not be written!\n");
-  }
-}
+void writeStateFile(const stateLines& lines) { writeSimulatorFile(campaignStateFile, lines); }

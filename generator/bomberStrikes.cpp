@@ -3,6 +3,7 @@
 #include "generator/groupReach.h"
 #include "generator/playerLines.h"
 #include "generator/strikePlans.h"
+#include "generator/strikeTarget.h"
 #include "world/substitutions.h"
 
 namespace {
@@ -61,19 +62,6 @@ const strikeSentences artillerySentences = {
     "at grid {grid}",
     "\n\nHome base is at grid {home}. Your task is to attack enemy artillery. You will find Your "
     "target near {blankedName}, at grid {positionGrid}."};
-
-// What a strike reads of its target, for stationary objects and for sites.
-const std::string& identity(const staticObject& target) { return target.objectName; }
-template <siteKind k>
-const std::string& identity(const siteSummary<k>& target) {
-  return target.name;
-}
-
-position whereIs(const staticObject& target) { return target.getPosition(); }
-template <siteKind k>
-position whereIs(const siteSummary<k>& target) {
-  return target.location;
-}
 
 // The object a dive aims at: the object itself, or the first standing building of a site.
 std::string diveObject(const staticObject& target) { return target.objectName; }

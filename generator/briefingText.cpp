@@ -18,6 +18,9 @@ const std::string* pieceNamed(const std::string& key, const sentencePieces& p) {
   if (key == "support") return &p.support;
   if (key == "start") return &p.start;
   if (key == "end") return &p.end;
+  if (key == "target") return &p.target;
+  if (key == "base") return &p.base;
+  if (key == "altitude") return &p.altitude;
   return nullptr;
 }
 

@@ -19,6 +19,9 @@ struct sentencePieces {
   std::string support;       // {support}: the grid of the own troops in contact
   std::string start;         // {start}: the grid where the target column stands
   std::string end;           // {end}: the grid of the last point of its route
+  std::string target;        // {target}: the grid of the point a fighter group flies to
+  std::string base;          // {base}: the grid of the base of the group it escorts
+  std::string altitude;      // {altitude}: an altitude as the sentence writes it
 };
 
 std::string fillSentence(const std::string& pattern, const sentencePieces& pieces);

@@ -1,7 +1,7 @@
 #include "generator/bomberSteps.h"
 #include "generator/categoryStep.h"
-
-bool servesNobody(generationRun&, int) { return false; }
+#include "generator/fighterSteps.h"
+#include "generator/jaboSteps.h"
 
 namespace {
 
@@ -49,34 +49,34 @@ const categoryCycle& bomberCycle() {
 
 const categoryCycle& jaboCycle() {
   static const categoryCycle cycle = {{
-      {enemyTanks, servesNobody},           // CAS
-      {enemyTanks, servesNobody},           // INTERDICTION of tank columns
-      {enemyArtillery, servesNobody},       // STRIKE on artillery
-      {enemyVehiclects, servesNobody},      // INTERDICTION of vehicle columns
-      {enemyShips, servesNobody},           // ANTI SHIP
-      {enemyTrains, servesNobody},          // INTERDICTION of trains
-      {enemyRadars, servesNobody},          // STRIKE on radar stations
-      {enemyAirfields, servesNobody},       // STRIKE on airfields
-      {enemyFactories, servesNobody},       // STRIKE on factories
-      {enemySubcontractors, servesNobody},  // STRIKE on subcontractors
-      {enemyPorts, servesNobody},           // STRIKE on ports
+      {enemyTanks, jaboCloseAirSupport},
+      {enemyTanks, jaboInterdictTanks},
+      {enemyArtillery, jaboStrikeArtillery},
+      {enemyVehiclects, jaboInterdictVehicles},
+      {enemyShips, jaboAttackShips},
+      {enemyTrains, jaboInterdictTrains},
+      {enemyRadars, jaboStrikeRadar},
+      {enemyAirfields, jaboStrikeAirfield},
+      {enemyFactories, jaboStrikeFactory},
+      {enemySubcontractors, jaboStrikeSubcontractor},
+      {enemyPorts, jaboStrikePort},
   }};
   return cycle;
 }
 
 const categoryCycle& fighterCycle() {
   static const categoryCycle cycle = {{
-      {ownAirfields, servesNobody},  // INTERCEPTION, else CAP over an own airfield
-      {ownRadars, servesNobody},     // CAP over a radar station
-      {ownFactories, servesNobody},  // CAP over a factory
-      {ownTanks, servesNobody},      // CAP over a tank column
-      {ownShips, servesNobody},      // CAP over ships
-      {ownBombers, servesNobody},    // ESCORT of own bombers
-      {ownBombers, servesNobody},    // FIGHTER SWEEP over the bombers' targets
-      {ownJabos, servesNobody},      // FIGHTER SWEEP over the jabos' targets
-      {ownJabos, servesNobody},      // ESCORT of own jabos
-      {ownPorts, servesNobody},      // CAP over a port
-      {ownArtillery, servesNobody},  // CAP over artillery
+      {ownAirfields, fighterInterceptOrPatrolAirfield},
+      {ownRadars, fighterPatrolRadar},
+      {ownFactories, fighterPatrolFactory},
+      {ownTanks, fighterPatrolTanks},
+      {ownShips, fighterPatrolShips},
+      {ownBombers, fighterEscortBombers},
+      {ownBombers, fighterSweepBomberTargets},
+      {ownJabos, fighterSweepJaboTargets},
+      {ownJabos, fighterEscortJabos},
+      {ownPorts, fighterPatrolPort},
+      {ownArtillery, fighterPatrolArtillery},
   }};
   return cycle;
 }

@@ -21,6 +21,3 @@ using categoryCycle = std::array<categoryStep, 11>;
 const categoryCycle& bomberCycle();
 const categoryCycle& jaboCycle();
 const categoryCycle& fighterCycle();
-
-// The attempt of a step whose plans are still to come: it serves nobody.
-bool servesNobody(generationRun& run, int k);

@@ -2,6 +2,8 @@
 // The state of one call of mission generation: the world it works on, the
 // player, the plane list being walked and where the walk stands in it. Every
 // category step reads and changes the world through it.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,15 @@ class generationRun {
   std::string currentGroupName;
   int cycleStart = 0;
   int ordinalCounter = 1;
+  // The altitude of each fighter step's patrols, red and blue, by cycle step
+  // (1 to 11): set by the enemy attacks seen over a patrolled point and kept
+  // for the step's later patrols; empty until then.
+  std::array<std::array<std::optional<double>, 12>, 2> patrolAltitudes{};
+  // The enemy artillery pieces that guard a site, by the side of the jabos that
+  // strike them (indices into the enemy's artillery list): found at the side's
+  // first artillery strike, since neither the pieces nor the sites move during
+  // a generation.
+  std::array<std::optional<std::vector<int>>, 2> guardingArtillery{};
 
  private:
   missionSide ownSide = missionSide::red;

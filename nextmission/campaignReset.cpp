@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/console.h"
+#include "platform/fileCache.h"
 #include "platform/programExit.h"
 
 namespace fs = std::filesystem;
@@ -39,10 +40,13 @@ void resetCampaign() {
         "cBlitz"}) {
     std::error_code ignored;
     fs::remove(name, ignored);
+    noteFileChanged(name);
   }
   for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode", "planes.dat",
                            "VORNMission.state", "static.dat", "subcontractors.dat", "cBlitz"}) {
     std::error_code ignored;
     fs::copy_file(fs::path(backupFolder) / name, name, fs::copy_options::overwrite_existing, ignored);
+    // The copy may bear the size and time of the file it replaced.
+    noteFileChanged(name);
   }
 }

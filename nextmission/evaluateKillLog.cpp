@@ -1,6 +1,8 @@
 #include "nextmission/evaluateKillLog.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <type_traits>
 
@@ -19,6 +21,7 @@
 namespace {
 
 const char* const stateFile = "VORNMission.state";
+const char* const flownMissionFile = "VORNMission.mis";
 
 struct reportedLosses {
   textList<10> units;
@@ -156,21 +159,21 @@ std::string slotName(const std::string& line, int slot) {
   return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-// The aircraft's name from the flight line of its group's section in the state;
+// The aircraft's name from the flight line of its group's section in the mission;
 // empty when no section of the group part has the flight or the line lacks the slot.
-std::string aircraftNameInState(const missionText& state, const aircraftActor& actor) {
+std::string aircraftNameInMission(const missionText& mission, const aircraftActor& actor) {
   const std::string flightKey = "Flight" + formatInt(actor.flight);
-  for (int e = 0; e < state.entryLine.count(); ++e) {
-    if (!state.entryStarts.at(e) || state.entrySingle.at(e)) continue;
-    if (!lineContains(state.entryTag.at(e), actor.groupPart)) continue;
-    const int first = state.entryLine.at(e);
-    if (first < 0 || first >= state.lines.count() || lineContains(state.lines.at(first), "Way")) {
+  for (int e = 0; e < mission.entryLine.count(); ++e) {
+    if (!mission.entryStarts.at(e) || mission.entrySingle.at(e)) continue;
+    if (!lineContains(mission.entryTag.at(e), actor.groupPart)) continue;
+    const int first = mission.entryLine.at(e);
+    if (first < 0 || first >= mission.lines.count() || lineContains(mission.lines.at(first), "Way")) {
       continue;
     }
-    const int last = std::min(first + 4, state.lines.count() - 1);
+    const int last = std::min(first + 4, mission.lines.count() - 1);
     for (int l = first; l <= last; ++l) {
-      if (lineContains(state.lines.at(l), flightKey))
-        return slotName(state.lines.at(l), actor.slot);
+      if (lineContains(mission.lines.at(l), flightKey))
+        return slotName(mission.lines.at(l), actor.slot);
     }
   }
   return "";
@@ -192,12 +195,16 @@ void markAircraft(airGroupStore& groups, const std::string& groupPart,
 void destroyAircraft(const textList<10>& aircraft) {
   airGroupStore groups;
   groups.read(stateFile);
-  // The state does not change while the losses are marked, so one reading serves them all.
-  const missionText state(stateFile);
+  // The log names an aircraft by its place in the mission that was flown. The
+  // state's flight lines can differ from that mission's (the day's refills reach
+  // the state only with the next mission), so they stand in only without it. The
+  // mission does not change while the losses are marked: one reading serves them all.
+  const bool flownMissionOpens = static_cast<bool>(std::ifstream(std::filesystem::path(flownMissionFile)));
+  const missionText flown(flownMissionOpens ? flownMissionFile : stateFile);
   for (int i = 0; i < aircraft.count(); ++i) {
     aircraftActor actor;
     if (splitAircraftActor(aircraft.at(i), actor)) {
-      const std::string aircraftName = aircraftNameInState(state, actor);
+      const std::string aircraftName = aircraftNameInMission(flown, actor);
       if (!aircraftName.empty()) markAircraft(groups, actor.groupPart, aircraftName);
     }
     // Judged after every loss: a group whose count reaches 0 is destroyed then,

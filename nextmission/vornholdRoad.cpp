@@ -9,20 +9,17 @@
 #include "campaign/columnMovement.h"
 #include "campaign/dailyProduction.h"
 #include "campaign/groundBattles.h"
-#include "campaign/missionCounter.h"
 #include "campaign/modeFlag.h"
 #include "campaign/pilot.h"
 #include "campaign/restoringPasses.h"
 #include "campaign/routeWindows.h"
 #include "campaign/stockRefill.h"
-#include "generator/missionGeneration.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/endOfCampaign.h"
 #include "nextmission/evaluateKillLog.h"
 #include "nextmission/restoreAirGroups.h"
-#include "output/briefingWriter.h"
-#include "output/frontLine.h"
+#include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
 
@@ -109,17 +106,7 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
   player.read(stateFile);
   player.checkSquadron();
   player.playerLine();
-  generateMissions(world, player);
-  writeMission(world, state, mode);
-  missionCounter counter;
-  counter.increment();
-  counter.write();
-  writeBriefing(world, counter.get());
-  player.clearMessage();
-  player.write();
-  updateFrontLine(world, state);
-  mode.set(1);
-  mode.write();
+  writeMissionFiles(world, state, player, mode);
   dialogue.print("\nThe next mission file was just saved.\n");
   dialogue.print("Please navigate to the main menu, and then\n");
   dialogue.print("select 'Single missions' again to see the\n");

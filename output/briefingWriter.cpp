@@ -2,7 +2,7 @@
 
 #include "campaign/progressReport.h"
 #include "mission/campaignWorld.h"
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 #include "platform/numberText.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // ("DataBackup/VORNMission.state") follows instead (after the empty line that
 // the pilot then gives when the check itself found it so). The pilot's files
 // are not written back.
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 
 class missionText;
 

@@ -4,7 +4,7 @@
 // holds in each vehicle list that holds the column. Nothing is taken from the
 // text's own road. Written only for an entry whose tag holds "Chief" and whose
 // header line holds "Road". Reads only.
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 
 class campaignWorld;
 class missionText;

@@ -6,7 +6,7 @@
 // per used waypoint of the group's first plane in each plane list that holds the
 // group, each list with a header of its own. Written only for an entry whose
 // header line holds the tag and "Way". Reads only.
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 
 class campaignWorld;
 class missionText;

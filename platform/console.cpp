@@ -89,12 +89,13 @@ void console::waitForC() {
   readUntilC();
 }
 
-void console::readUntilC() {
+bool console::readUntilC() {
   ++activity_;
   ++waits_;
   output_.flush();
   char typed = 0;
   while (input_ >> typed) {
-    if (typed == 'c') return;
+    if (typed == 'c') return true;
   }
+  return false;
 }

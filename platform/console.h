@@ -39,8 +39,9 @@ class console {
 
   // "Press 'c' and then ENTER to continue!" and read until a lower-case 'c'.
   void waitForC();
-  // Reads characters until a lower-case 'c' or the end of the input.
-  void readUntilC();
+  // Reads characters until a lower-case 'c' or the end of the input; false when
+  // the input ended first.
+  bool readUntilC();
 
   // How often any console has printed or read so far: a step that sees the count
   // unchanged has not talked to the user.

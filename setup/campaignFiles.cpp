@@ -61,7 +61,10 @@ void removeBackupFolder() {
     if (entry->is_regular_file(ignored)) removeFile(entry->path());
   }
   std::error_code ignored;
-  if (fs::is_empty(backupFolderName, ignored) && !ignored) fs::remove(backupFolderName, ignored);
+  if (fs::is_directory(backupFolderName, ignored) && fs::is_empty(backupFolderName, ignored) &&
+      !ignored) {
+    fs::remove(backupFolderName, ignored);
+  }
 }
 
 void removeCampaignFiles() {

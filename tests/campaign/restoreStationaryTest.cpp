@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -178,4 +179,19 @@ TEST(repairFacilities, repairsAirfieldsAfterMoreThanFourDaysAndPortsAfterMoreTha
   EXPECT_EQ(folder.read("VORNMission.state"),
             windowsLines(stationaryMission({artilleryLine("Static50", "gb"), buildings[0], buildings[2], buildings[5],
                                             buildings[6]})));
+}
+
+TEST(repairFacilities, aDestructionTimeAtTheEndOfTheRangeLiesInThePastOrTheFuture) {
+  tempFolder folder;
+  const lines buildings = {buildingLine("Static30", "Fordson_N"), buildingLine("Static31", "Fordson_N")};
+  writeStates(folder, stationaryMission(buildings), stationaryMission({}), 10);
+  constexpr long long earliest = std::numeric_limits<long long>::min();
+  constexpr long long latest = std::numeric_limits<long long>::max();
+  writeFacilities({earliest, latest, 0, 0}, {0, 0, 0, 0});
+  runPass(repairFacilities);
+
+  facilityStore store;
+  store.read("missing.mis");
+  EXPECT_EQ(store.airfields.at(0).buildingDestroyed, (std::array<bool, 4>{false, true, false, false}));
+  EXPECT_EQ(folder.read("VORNMission.state"), windowsLines(stationaryMission({buildings[0]})));
 }

@@ -12,6 +12,7 @@
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
+#include "platform/textFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
@@ -170,6 +171,29 @@ TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) 
   }
   EXPECT_EQ(folder.read("ranks"), britishRanks);
   EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBookFields()));
+}
+
+TEST(endOfCampaign, filesReadBeforeAResetAreReadAnewAfterIt) {
+  tempFolder folder;
+  writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
+  folder.write("campaignTime", "1111\n");
+  folder.write("DataBackup/campaignTime", "2222\n");
+  auto firstLine = [] {
+    std::string first;
+    forEachTextLine("campaignTime", [&](std::string& line) {
+      if (first.empty()) first = line;
+    });
+    return first;
+  };
+  ASSERT_EQ(firstLine(), "1111");
+  const fs::file_time_type before = fs::last_write_time("campaignTime");
+
+  resetCampaign();
+  // A file system whose clock is too coarse to tell the copy from the file it
+  // replaced (same size, same time).
+  fs::last_write_time("campaignTime", before);
+
+  EXPECT_EQ(firstLine(), "2222");
 }
 
 TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {

@@ -314,6 +314,38 @@ TEST(evaluateKillLog, aGroupIsJudgedAfterEachLossSoACountBelowItsSlotsStillEndsI
   EXPECT_TRUE(groups.destroyed.at(blue));
 }
 
+// After the day's refills the flown mission can list a group's aircraft at other
+// places than the state, which was written before them.
+TEST(evaluateKillLog, anAircraftIsTheOneAtItsPlaceInTheFlownMission) {
+  const struct {
+    const char* label;
+    bool missionFlown;
+    const char* lost;
+  } cases[] = {
+      {"the flown mission names it", true, "3"},
+      {"without the flown mission the state does", false, "11"},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    setUpStores(folder);
+    if (c.missionFlown) folder.write("VORNMission.mis", folder.read(stateFile));
+    std::string state = folder.read(stateFile);
+    const std::string flights = "  Flight0 1 2 3\r\n  Flight1 11 2\r\n";
+    state.replace(state.find(flights), flights.size(), "  Flight0 1 3 11\r\n  Flight1 2\r\n");
+    folder.write(stateFile, state);
+    folder.write("kill.log", windowsLines(std::vector<std::string>{"[0:W_RAF_1.0102] shot down"}));
+    evaluate();
+    airGroupStore groups;
+    groups.read(stateFile);
+    const airGroupRoster& red = groups.rosters.at(groupNamed(groups, "W_RAF_1.01"));
+    for (int f = 0; f < airGroupRoster::flightCapacity; ++f) {
+      for (int s = 0; s <= red.lastSlot(f); ++s) {
+        EXPECT_EQ(red.destroyed[f][s], red.aircraft[f][s] == c.lost) << c.label << ": " << red.aircraft[f][s];
+      }
+    }
+  }
+}
+
 TEST(landedActors, listsTheFirstWordOfEveryLandingAndFindsItInANameAsASubstring) {
   tempFolder folder;
   folder.write("kill.log", windowsLines(std::vector<std::string>{

@@ -66,6 +66,10 @@ TEST(campaignFiles, backupFolderLosesItsFilesButNeverASubfolder) {
   removeBackupFolder();
   EXPECT_FALSE(folder.exists("DataBackup"));
   removeBackupFolder();  // no folder: nothing happens
+
+  folder.write("DataBackup", "");  // a file of that name is no backup folder
+  removeBackupFolder();
+  EXPECT_TRUE(folder.exists("DataBackup"));
 }
 
 TEST(campaignFiles, backUpWaitsForTheEditThenCopiesTheCampaignOverOlderCopies) {

@@ -1,4 +1,4 @@
-#include "output/simulatorFile.h"
+#include "mission/simulatorFile.h"
 
 #include "platform/console.h"
 #include "platform/textFile.h"

@@ -1,0 +1,20 @@
+#pragma once
+// What a strike reads of its target, alike for stationary objects (artillery,
+// radars) and for the summaries of sites (factories, airfields, ports...).
+#include <string>
+
+#include "world/position.h"
+#include "world/siteSummaries.h"
+#include "world/staticObject.h"
+
+inline const std::string& identity(const staticObject& target) { return target.objectName; }
+template <siteKind k>
+const std::string& identity(const siteSummary<k>& target) {
+  return target.name;
+}
+
+inline position whereIs(const staticObject& target) { return target.getPosition(); }
+template <siteKind k>
+position whereIs(const siteSummary<k>& target) {
+  return target.location;
+}

@@ -1,0 +1,8 @@
+// Vornforge: sets a campaign up in the working folder. No arguments.
+#include "setup/vornforgeRoad.h"
+#include "world/programForm.h"
+
+int main() {
+  setProgramForm(programForm::vornforge);
+  return runVornforge();
+}

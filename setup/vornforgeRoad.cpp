@@ -1,0 +1,221 @@
+#include "setup/vornforgeRoad.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "campaign/airfieldAvailability.h"
+#include "campaign/blitzFlag.h"
+#include "campaign/campaignDate.h"
+#include "campaign/modeFlag.h"
+#include "campaign/pilot.h"
+#include "campaign/routeWindows.h"
+#include "mission/campaignWorld.h"
+#include "mission/missionText.h"
+#include "output/missionFiles.h"
+#include "output/missionWriter.h"
+#include "platform/console.h"
+#include "platform/programExit.h"
+#include "platform/textFile.h"
+#include "setup/campaignFiles.h"
+#include "world/airGroupStore.h"
+
+namespace {
+
+const char* const stateFile = "VORNMission.state";
+
+bool opensForReading(const std::string& path) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  return static_cast<bool>(file);
+}
+
+void printBanner(console& dialogue) {
+  dialogue.print("\n\tThis is the Vornforge!\n\n");
+  dialogue.print("It creates the files necessary to initialize a\n");
+  dialogue.print("Vornhold for the\n");
+  dialogue.print("IL- 2 Cliffs of Dover desktop flight simulator\n");
+  dialogue.print("out of a .mis file built in the Full Mission Builder.\n");
+  dialogue.print("It is also possible to roll back a backup of an");
+  dialogue.print("old campaign.\n\n");
+}
+
+// Nothing may be deleted on a pause nobody answered: an ended input stops here.
+void removeOldCampaign(console& dialogue) {
+  if (!opensForReading(stateFile)) return;
+  dialogue.print("\nRemoving the old campaign. The \"DataBackup\" folder\n");
+  dialogue.print("will not be removed yet in case You feel the need to fly that\n");
+  dialogue.print("campaign again. It is up to You to rename that folder manually\n");
+  dialogue.print("or to move the folder and the corresponding .mis file\n");
+  dialogue.print("somewhere safe. Come back to this screen and continue after\n");
+  dialogue.print("You' ve done that...\n\n");
+  dialogue.print("Press 'c' and then ENTER to continue!\n");
+  if (!dialogue.readUntilC()) {
+    dialogue.print(consoleInputEndedMessage);
+    endProgram(1);
+  }
+  dialogue.print("\n\nRemoving the \"DataBackup\" folder now...\n");
+  removeBackupFolder();
+  removeCampaignFiles();
+  dialogue.print("\nDone cleaning up!\n\n");
+  dialogue.discardRestOfLine();
+}
+
+char askStartMenu(console& dialogue) {
+  dialogue.print("Do You wish to:\n");
+  dialogue.print("1. Create a new campaign from a .mis file\n");
+  dialogue.print("You created in the Full Mission Builder, or\n");
+  dialogue.print("\n2. Roll back the backup of an old campaign\n");
+  dialogue.print("from a backup folder?\n\n");
+  dialogue.print("Type '1' or '2' and press ENTER!\n\n\n");
+  char answer = 'a';
+  while (answer != '1' && answer != '2') {
+    answer = dialogue.readChar();
+    if (answer != '1' && answer != '2') dialogue.print("\n\nPlease select 1 or 2!\n\n");
+    dialogue.discardRestOfLine();
+  }
+  return answer;
+}
+
+bool namesAPilot(const std::string& templateFile) {
+  bool found = false;
+  forEachTextLine(templateFile, [&](std::string& line) {
+    if (!found && line.find("player") != std::string::npos) found = true;
+  });
+  return found;
+}
+
+[[noreturn]] void stopWithoutPilot(console& dialogue) {
+  dialogue.print("\n\nThe .mis file You specified doesn' t contain\n");
+  dialogue.print("a line specifying a pilot. Please go back to the\n");
+  dialogue.print("Full Mission Builder, load your .mis file, select\n");
+  dialogue.print("one of the air groups and tick a \"player\" checkbox\n");
+  dialogue.print("for one of the planes. Then restart this application.\n\n\n");
+  dialogue.waitForC();
+  endProgram(1);
+}
+
+// A returning pilot whose side differs from the new campaign's player group
+// loses his rank table and chooses a nation again, checked once more.
+void checkReturningPilotSide(console& dialogue, airGroupStore& groups, const std::string& group,
+                             pilot& player) {
+  for (int i = 0; i < groups.groupCount(); ++i) {
+    const std::string side = groups.sides.copyAt(i);
+    if (groups.names.copyAt(i) != group || side == player.side()) continue;
+    dialogue.print("\n\nThe side You flew for during Your previous campaign\n");
+    dialogue.print("doesn' t match the side You chose to fly for in Your new\n");
+    dialogue.print("campaign. You now need to select the country which corresponds\n");
+    dialogue.print("to the country and side set in the new .mis file...\n\n");
+    std::error_code ignored;
+    std::filesystem::remove("ranks", ignored);
+    player.chooseNation();
+    if (side != player.side()) {
+      dialogue.print("\nThe country You chose isn' t on the proper side. Please reconsider.\n");
+      player.chooseNation();
+    }
+    return;
+  }
+}
+
+void setUpReturningPilot(console& dialogue, const std::string& missionFile) {
+  airGroupStore groups;
+  groups.read(missionFile);
+  pilot player;
+  player.read(missionFile);
+  checkReturningPilotSide(dialogue, groups, player.findSquadron(missionFile), player);
+  player.takeSquadronFrom(missionFile);
+  player.checkSquadron(missionFile);
+  player.write();
+}
+
+void setUpNewPilot(const std::string& missionFile) {
+  pilot player;
+  player.read(missionFile);
+  player.takeSquadronFrom(missionFile);
+  player.checkSquadron(missionFile);
+  player.write();
+}
+
+void writeFirstMission(console& dialogue, const std::string& squadronFile) {
+  dialogue.print("\nAbout to save the first .mis file...\n\n");
+  modeFlag missionMode;
+  campaignWorld world(stateFile);
+  missionText text(stateFile);
+  refreshRoutes(world, text);
+  markUnavailablePlanes(world, text);
+  pilot player;
+  player.read(stateFile);
+  player.checkSquadron(squadronFile);
+  player.playerLine();
+  writeMissionFiles(world, text, player, missionMode);
+  dialogue.print("\nSaved the first .mis file!\n");
+  dialogue.print("Now, start the simulator up, select\n");
+  dialogue.print("\"Single player\" in the main menu,\n");
+  dialogue.print("select \"Single missions\", then \"VORN\",\n");
+  dialogue.print("and finally select\n");
+  dialogue.print("\"Vornhelm Mission No. 1\"\n\n\n");
+  dialogue.waitForC();
+}
+
+void setUpFromTemplate(console& dialogue) {
+  dialogue.print("\nPlease enter the name of the .mis file You built\n");
+  dialogue.print("in the Full Mission Builder:\n\n");
+  const std::string templateFile = dialogue.readLine();
+  if (!namesAPilot(templateFile)) stopWithoutPilot(dialogue);
+  blitzFlag blitz;
+  blitz.write();
+  dialogue.print("\nType altitude and range in meters when prompted!\n\n");
+  modeFlag setUpMode;
+  setUpMode.set(1);
+  {
+    campaignWorld world(templateFile);
+    missionText text(templateFile);
+    refreshRoutes(world, text);
+    campaignDate date;
+    if (opensForReading("pilotLogBook")) {
+      setUpReturningPilot(dialogue, templateFile);
+    } else {
+      setUpNewPilot(templateFile);
+    }
+    writeMission(world, text, setUpMode);
+    setUpMode.set(0);
+    setUpMode.write();
+    backUpCampaignFiles();
+    dialogue.print("\nSaved the first state file!\n\n");
+    dialogue.waitForC();
+  }
+  dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
+  dialogue.print("files if those were edited. Keep in mind that everything will\n");
+  dialogue.print("work with the default values...\n\n");
+  { campaignWorld edited(templateFile); }
+  dialogue.print("\nAparently, everything is OK!\n\n");
+  dialogue.waitForC();
+  writeFirstMission(dialogue, templateFile);
+}
+
+// False when the folder holds no backup (its message is printed).
+bool restoreBackup(console& dialogue) {
+  dialogue.print("\nPlease enter the path to the folder containing\n");
+  dialogue.print("the backup:\n\n");
+  const std::string folder = dialogue.readLine();
+  if (!restoreFromBackupFolder(folder)) return false;
+  blitzFlag blitz;
+  setUpReturningPilot(dialogue, stateFile);
+  backUpCampaignFiles();
+  writeFirstMission(dialogue, stateFile);
+  return true;
+}
+
+}  // namespace
+
+int runVornforge() {
+  console& dialogue = console::active();
+  printBanner(dialogue);
+  removeOldCampaign(dialogue);
+  if (askStartMenu(dialogue) == '1') {
+    setUpFromTemplate(dialogue);
+  } else {
+    restoreBackup(dialogue);
+  }
+  return 0;
+}

@@ -1,0 +1,109 @@
+#include "setup/vornforgeRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "mission/worldTemplate.h"
+#include "support/scriptedConsole.h"
+#include "support/tempFolder.h"
+#include "vornforgeSession.h"
+
+namespace fs = std::filesystem;
+using namespace vornforgeSession;
+
+namespace {
+
+// The patterns hold their line ends literally, which both regular-expression
+// dialects of the death tests match as themselves. Only what is not written is
+// checked afterwards: where death tests run the test again in a new process, the
+// child works in a temporary folder of its own.
+const std::string inputEnded = "\nThe console input has ended";
+
+}  // namespace
+
+TEST(vornforgeRoadDeathTest, inputEndingAtAQuestionEndsTheProgramWhereItStands) {
+  const std::string planes = worldTemplateAnswers();
+  const struct {
+    const char* question;
+    std::string answers;
+    std::string pattern;
+    const char* notWritten;
+  } cases[] = {
+      {"menu", "", "press ENTER!\n\n\n" + inputEnded, "cBlitz"},
+      {"template name", "1\n", "Full Mission Builder:\n\n" + inputEnded, "cBlitz"},
+      {"Blitz", "1\ntemplate.mis\n", "'n' for No.\n\n" + inputEnded, "cBlitz"},
+      {"aircraft data", "1\ntemplate.mis\nn\n9000 ", "Action radius: " + inputEnded, "planes.dat"},
+      {"start date", "1\ntemplate.mis\nn\n" + planes, "Type the year: " + inputEnded,
+       "campaignTime"},
+      {"nation", "1\ntemplate.mis\nn\n" + planes + "1940 8 12\n", "Other country\n\n" + inputEnded,
+       "ranks"},
+      {"pilot's name", "1\ntemplate.mis\nn\n" + planes + "1940 8 12\n1\n",
+       "name of the pilot:\n" + inputEnded, "pilotLogBook"},
+      {"backup folder", "2\n", "the backup:\n\n" + inputEnded, "mode"},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    folder.write("template.mis", windowsLines(worldTemplateLines()));
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(c.answers);
+          runVornforge();
+        },
+        ::testing::ExitedWithCode(1), c.pattern)
+        << c.question;
+    EXPECT_FALSE(folder.exists(c.notWritten)) << c.question;
+    EXPECT_FALSE(folder.exists("VORNMission.state")) << c.question;
+  }
+}
+
+TEST(vornforgeRoadDeathTest, theRemovalPauseWithoutAnAnswerDeletesNothing) {
+  for (const char* answers : {"", "x y\n"}) {
+    tempFolder folder;
+    for (const std::string& name : campaignFiles) {
+      if (name != "DataBackup") folder.write(name, "old\n");
+    }
+    fs::create_directory("DataBackup");
+    for (const std::string& name : backupFiles) folder.write("DataBackup/" + name, "old\n");
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(answers);
+          runVornforge();
+        },
+        ::testing::ExitedWithCode(1),
+        "You' ve done that...\n\nPress 'c' and then ENTER to continue!\n" + inputEnded)
+        << answers;
+    EXPECT_EQ(entriesOf(folder.path()), campaignFiles) << answers;
+    EXPECT_EQ(entriesOf(folder.path() / "DataBackup"), backupFiles) << answers;
+  }
+}
+
+TEST(vornforgeRoadDeathTest, aTemplateWithoutAPilotEndsTheProgramAndWritesNothing) {
+  std::string withoutPlayer = worldTemplateLines();
+  withoutPlayer.erase(withoutPlayer.find("  player"), withoutPlayer.find('\n', withoutPlayer.find("  player")) -
+                                                          withoutPlayer.find("  player") + 1);
+  const struct {
+    const char* what;
+    const char* answers;
+    bool templateWritten;
+  } cases[] = {
+      {"no player line", "1\nplan.mis\nc\n", true},
+      {"no player line, pause without an answer", "1\nplan.mis\n", true},
+      {"no such file", "1\nplan.mis\nc\n", false},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    if (c.templateWritten) folder.write("plan.mis", windowsLines(withoutPlayer));
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(c.answers);
+          runVornforge();
+        },
+        ::testing::ExitedWithCode(1), templateQuestion + noPilot)
+        << c.what;
+    EXPECT_EQ(entriesOf(folder.path()),
+              c.templateWritten ? std::set<std::string>{"plan.mis"} : std::set<std::string>{})
+        << c.what;
+  }
+}

@@ -1,0 +1,266 @@
+#include "setup/vornforgeRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "mission/campaignWorld.h"
+#include "mission/worldTemplate.h"
+#include "support/tempFolder.h"
+#include "vornforgeSession.h"
+
+namespace fs = std::filesystem;
+using namespace vornforgeSession;
+
+namespace {
+
+const fs::path examples = VORN_EXAMPLES_DIR;
+
+std::string withoutCarriageReturns(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+bool everyLineEndsWithCarriageReturn(const std::string& text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return false;
+  }
+  return !text.empty() && endsWith(text, "\r\n");
+}
+
+// A campaign set up from the small team template, in the current folder.
+void setUpWorldTemplate(const tempFolder& folder) {
+  folder.write("template.mis", windowsLines(worldTemplateLines()));
+  std::string printed;
+  ASSERT_EQ(runSession(freshSetUpAnswers("template.mis", worldTemplateAnswers()), printed), 0);
+}
+
+}  // namespace
+
+TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
+  tempFolder folder;
+  fs::copy_file(examples / "template.mis", folder.path() / "template.mis");
+  std::string printed;
+  ASSERT_EQ(runSession(fileText(examples / "vornforge-answers.txt"), printed), 0);
+
+  std::set<std::string> expected = campaignFiles;
+  expected.insert("template.mis");
+  EXPECT_EQ(entriesOf(folder.path()), expected);
+  EXPECT_EQ(entriesOf(folder.path() / "DataBackup"), backupFiles);
+
+  // The hand-over files: the first mission is written, the backup holds the
+  // state before it.
+  EXPECT_EQ(folder.read("mode"), "1");
+  EXPECT_EQ(folder.read("DataBackup/mode"), "0");
+  EXPECT_EQ(folder.read("MissionCount"), "1");
+  EXPECT_EQ(folder.read("cBlitz"), "0");
+  EXPECT_EQ(folder.read("DataBackup/cBlitz"), "0");
+  // 12 August 1940, 08:00, kept 52 years later as the clock keeps dates before 1970.
+  EXPECT_EQ(folder.read("campaignTime"), "713606400\n713606400\n1\n0\n224\n92\n");
+  EXPECT_EQ(folder.read("DataBackup/campaignTime"), folder.read("campaignTime"));
+  for (const char* store : {"planes.dat", "chiefs.dat", "factories.dat", "subcontractors.dat",
+                            "facilities.dat", "static.dat"}) {
+    EXPECT_NE(folder.read(std::string("DataBackup/") + store), "") << store;
+  }
+  EXPECT_EQ(folder.read("ranks"), britishRanks);
+  EXPECT_EQ(folder.read("pilotLogBook"),
+            "Smith\n0.000000\n0\n1\nW_RAF_F_11Sqn.01\n6\ngb\nred\nNoString\nAirfield_0\n@@!&@");
+
+  const std::string state = folder.read("VORNMission.state");
+  EXPECT_TRUE(everyLineEndsWithCarriageReturn(state));
+  EXPECT_EQ(folder.read("DataBackup/VORNMission.state"), state);
+  EXPECT_NE(state.find("\r\n  player W_RAF_F_11Sqn.01"), std::string::npos);
+  EXPECT_EQ(state.find("[FrontMarker]"), std::string::npos);
+
+  // The mission: the state's sections with the groups' new plans, then the front.
+  const std::string mission = folder.read("VORNMission.mis");
+  EXPECT_TRUE(everyLineEndsWithCarriageReturn(mission));
+  const std::size_t front = mission.find("\r\n[FrontMarker]\r\n");
+  ASSERT_NE(front, std::string::npos);
+  const std::string markers = withoutCarriageReturns(mission.substr(front + 17));
+  EXPECT_TRUE(std::regex_match(
+      markers, std::regex("(  FrontMarker[0-9]+ -?[0-9]+\\.[0-9]{6} -?[0-9]+\\.[0-9]{6} [12]\n)+")))
+      << markers;
+  EXPECT_NE(mission.find("[W_LW_KG_2.01_Way]"), std::string::npos);
+
+  const std::string briefing = folder.read("VORNMission.briefing");
+  EXPECT_TRUE(everyLineEndsWithCarriageReturn(briefing));
+  EXPECT_NE(briefing.find("[Info]"), std::string::npos);
+
+  // The example shows every kind of object on both sides, also after the front
+  // line has given its sites their sides.
+  const campaignWorld world("VORNMission.state");
+  const int counts[] = {
+      world.redFighters.count(),       world.redBombers.count(),      world.redJabos.count(),
+      world.blueFighters.count(),      world.blueBombers.count(),     world.blueJabos.count(),
+      world.redVehiclects.count(),     world.redTanks.count(),        world.redTrains.count(),
+      world.redShips.count(),          world.blueVehiclects.count(),  world.blueTanks.count(),
+      world.blueTrains.count(),        world.blueShips.count(),       world.redFactories.count(),
+      world.redSubcontractors.count(), world.blueFactories.count(),   world.blueSubcontractors.count(),
+      world.redAirfields.count(),      world.redPorts.count(),        world.blueAirfields.count(),
+      world.bluePorts.count(),         world.redArtillery.count(),    world.redRadars.count(),
+      world.blueArtillery.count(),     world.blueRadars.count()};
+  for (int list = 0; list < 26; ++list) EXPECT_GT(counts[list], 0) << "list " << list;
+
+  EXPECT_EQ(printed.substr(0, banner.size() + menu.size() + templateQuestion.size()),
+            banner + menu + templateQuestion);
+  expectInOrder(printed, {"Do You plan to run this campaign with", metersNote,
+                          "Please enter the data about the plane Kestrel_MkI",
+                          "Please enter the data about the plane Sturm_B",
+                          "When will this Vornhold start?", "Please select the nation",
+                          "Please type the name of the pilot:", editPause, stateSaved, reloadCheck,
+                          aboutToSave, closing});
+  EXPECT_TRUE(endsWith(printed, closing));
+  EXPECT_EQ(printed.find("Removing the old campaign"), std::string::npos);
+}
+
+TEST(vornforgeRoad, wrongMenuAnswersAreAskedAgainAndATemplateNameKeepsItsBlanks) {
+  tempFolder folder;
+  fs::create_directory("old plans");
+  folder.write("old plans/my template.mis", windowsLines(worldTemplateLines()));
+  std::string printed;
+  // A line starting with '1' after blanks counts as '1'; the rest of it is dropped.
+  const std::string answers =
+      "x\n  3 1\n 1extra\n" + freshSetUpAnswers("old plans/my template.mis", worldTemplateAnswers()).substr(2);
+  ASSERT_EQ(runSession(answers, printed), 0);
+  EXPECT_EQ(printed.substr(0, banner.size() + menu.size() + 2 * wrongMenuAnswer.size() +
+                                  templateQuestion.size()),
+            banner + menu + wrongMenuAnswer + wrongMenuAnswer + templateQuestion);
+  EXPECT_EQ(folder.read("mode"), "1");
+  EXPECT_NE(folder.read("VORNMission.mis").find("[FrontMarker]"), std::string::npos);
+}
+
+TEST(vornforgeRoad, pausesWhoseInputHasEndedGoOnToTheFirstMission) {
+  tempFolder folder;
+  folder.write("template.mis", windowsLines(worldTemplateLines()));
+  std::string answers = freshSetUpAnswers("template.mis", worldTemplateAnswers());
+  answers.erase(answers.find("Smith\n") + 6);
+  std::string printed;
+  ASSERT_EQ(runSession(answers, printed), 0);
+  EXPECT_TRUE(endsWith(printed, closing));
+  EXPECT_EQ(folder.read("mode"), "1");
+  EXPECT_EQ(folder.read("DataBackup/mode"), "0");
+}
+
+TEST(vornforgeRoad, campaignFilesLeftWithoutAStateAreUsedAsTheyAre) {
+  tempFolder folder;
+  folder.write("template.mis", windowsLines(worldTemplateLines()));
+  folder.write("cBlitz", "1");
+  const std::string clock = "713606400\n713606400\n1\n0\n224\n92\n";
+  folder.write("campaignTime", clock);
+  std::string answers = freshSetUpAnswers("template.mis", worldTemplateAnswers());
+  answers.erase(answers.find("n\n"), 2);           // no Blitz question
+  answers.erase(answers.find("1940 8 12\n"), 10);  // no start date
+  std::string printed;
+  ASSERT_EQ(runSession(answers, printed), 0);
+  for (const char* absent : {"Removing the old campaign", "Do You plan to run this campaign with",
+                             "When will this Vornhold start?"}) {
+    EXPECT_EQ(printed.find(absent), std::string::npos) << absent;
+  }
+  EXPECT_EQ(folder.read("cBlitz"), "1");
+  EXPECT_EQ(folder.read("DataBackup/cBlitz"), "1");
+  EXPECT_EQ(folder.read("DataBackup/campaignTime"), clock);
+}
+
+TEST(vornforgeRoad, anOldCampaignIsRemovedButThePilotsFilesStay) {
+  tempFolder folder;
+  for (const std::string& name : campaignFiles) {
+    if (name != "DataBackup") folder.write(name, name + " of the old campaign\n");
+  }
+  folder.write("kill.log", "[00:01:00] duration [600]\n");
+  fs::create_directory("DataBackup");
+  for (const std::string& name : backupFiles) folder.write("DataBackup/" + name, "old\n");
+  folder.write("notes.txt", "mine");
+  std::string printed;
+  // The rest of the line of the pause's 'c' is dropped before the menu.
+  ASSERT_EQ(runSession("c and more\n2\nno backup here\n", printed), 0);
+  EXPECT_EQ(printed, banner + removal + menu + backupPathQuestion +
+                         "\n\nThe folder specified:\nno backup here\n"
+                         "doesn' t contain a campaign backup!\n\n");
+  EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"ranks", "pilotLogBook", "notes.txt"}));
+  EXPECT_EQ(folder.read("ranks"), "ranks of the old campaign\n");
+  EXPECT_EQ(folder.read("pilotLogBook"), "pilotLogBook of the old campaign\n");
+}
+
+TEST(vornforgeRoad, aReturningPilotOfTheOtherSideChoosesANationAgain) {
+  const struct {
+    const char* what;
+    std::string ranks;
+    const char* nationSide;
+    std::string nationAnswers;
+    std::string ranksAfter;
+  } cases[] = {
+      // Germany again is still the wrong side: asked once more, not checked again.
+      {"blue pilot, red squadron", germanRanks, "de\nblue", "2\n1\n", britishRanks},
+      {"red pilot, red squadron", "Marshal\nAce\n", "gb\nred", "",
+       "Marshal\nAce\nNoString\nNoString\nNoString\nNoString\nNoString\nNoString\nNoString\n"
+       "NoString\n"},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    folder.write("template.mis", windowsLines(worldTemplateLines()));
+    folder.write("ranks", c.ranks);
+    folder.write("pilotLogBook", std::string("Hans\n12.500000\n2\n1\nOld_Group.01\n6\n") +
+                                     c.nationSide + "\nNoString\nAirfield_0\n@@!&@");
+    const std::string answers = "1\ntemplate.mis\nn\n" + std::string(worldTemplateAnswers()) +
+                                "1940 8 12\n" + c.nationAnswers + "c\nc\nc\nc\n";
+    std::string printed;
+    ASSERT_EQ(runSession(answers, printed), 0) << c.what;
+    EXPECT_EQ(folder.read("ranks"), c.ranksAfter) << c.what;
+    const std::string logBook = folder.read("pilotLogBook");
+    EXPECT_EQ(logBook.substr(0, logBook.find("\n", 20)), "Hans\n12.500000\n2\n1\nW_RAF_1.01")
+        << c.what;
+    EXPECT_NE(logBook.find("\nred\n"), std::string::npos) << c.what;
+    EXPECT_EQ(printed.find("Please type the name of the pilot:"), std::string::npos) << c.what;
+    if (c.nationAnswers.empty()) {
+      EXPECT_EQ(printed.find(sideMismatch), std::string::npos) << c.what;
+      EXPECT_EQ(printed.find("Please select the nation"), std::string::npos) << c.what;
+    } else {
+      expectInOrder(printed, {"When will this Vornhold start?", sideMismatch,
+                              "Please select the nation", "You selected to fly for Germany",
+                              reconsider, "Please select the nation",
+                              "You selected to fly for Great Britain", editPause});
+    }
+  }
+}
+
+TEST(vornforgeRoad, aSavedBackupIsRestoredBackedUpAgainAndGivesAFirstMission) {
+  tempFolder folder;
+  setUpWorldTemplate(folder);
+  fs::create_directories("saved/old campaign");
+  for (const std::string& name : backupFiles) {
+    fs::copy_file("DataBackup/" + name, "saved/old campaign/" + name);
+  }
+  const std::string savedState = folder.read("DataBackup/VORNMission.state");
+  const std::string savedTime = folder.read("DataBackup/campaignTime");
+
+  std::string printed;
+  // Typed the Windows way, with a separator at the end.
+  ASSERT_EQ(runSession("c\n2\nsaved\\old campaign\\\nc\nc\n", printed), 0);
+  EXPECT_EQ(printed.substr(0, banner.size() + removal.size() + menu.size() + backupPathQuestion.size()),
+            banner + removal + menu + backupPathQuestion);
+  expectInOrder(printed, {backupPathQuestion, editPause, aboutToSave, closing});
+  // No Blitz question (restored), no set-up questions, no reload check.
+  for (const char* absent : {"Do You plan to run this campaign with", "Type altitude",
+                             "Checking if errors", "Please type the name of the pilot:"}) {
+    EXPECT_EQ(printed.find(absent), std::string::npos) << absent;
+  }
+
+  std::set<std::string> expected = campaignFiles;
+  expected.insert("template.mis");
+  expected.insert("saved");
+  EXPECT_EQ(entriesOf(folder.path()), expected);
+  EXPECT_EQ(entriesOf(folder.path() / "DataBackup"), backupFiles);
+  EXPECT_EQ(folder.read("VORNMission.state"), savedState);
+  EXPECT_EQ(folder.read("DataBackup/VORNMission.state"), savedState);
+  EXPECT_EQ(folder.read("campaignTime"), savedTime);
+  // Restored files end with a line end; "cBlitz" is not written again.
+  EXPECT_EQ(folder.read("cBlitz"), "0\n");
+  EXPECT_EQ(folder.read("DataBackup/mode"), "0\n");
+  EXPECT_EQ(folder.read("mode"), "1");
+  EXPECT_EQ(folder.read("MissionCount"), "1");
+  EXPECT_NE(folder.read("VORNMission.mis").find("[FrontMarker]"), std::string::npos);
+}
