@@ -314,6 +314,31 @@ TEST(missionText, sectionsAreFoundByTheirWholeHeadersWhereverTheyStand) {
         {14, "G_RAF_.02", 0, 0},
         {16, "G_RAF_.02", 1, 0},
         {16, "G_RAF_.02", 0, 0}}},
+      {"a first group whose name begins the next one's",
+       {
+           "[AirGroups]",                      // 0
+           "  G_RAF_.02",                      // 1
+           "  G_RAF_.020",                     // 2
+           "[G_RAF_.02]",                      // 3
+           "  Flight0  1",                     // 4
+           "[G_RAF_.02_Way]",                  // 5
+           "  TAKEOFF 1.00 2.00 0.00 0.00",    // 6
+           "[G_RAF_.020]",                     // 7
+           "  Flight0  1",                     // 8
+           "[G_RAF_.020_Way]",                 // 9
+           "  TAKEOFF 3.00 4.00 0.00 0.00",    // 10
+           "[CustomChiefs]",                   // 11
+       },
+       {{1, "G_RAF_.02", 1, 1},
+        {2, "G_RAF_.020", 1, 1},
+        {4, "G_RAF_.02", 1, 0},
+        {4, "G_RAF_.02", 0, 0},
+        {6, "G_RAF_.02", 1, 0},
+        {6, "G_RAF_.02", 0, 0},
+        {8, "G_RAF_.020", 1, 0},
+        {8, "G_RAF_.020", 0, 0},
+        {10, "G_RAF_.020", 1, 0},
+        {10, "G_RAF_.020", 0, 0}}},
   };
   for (const auto& row : rows) {
     folder.write("m.mis", windowsLines(row.lines));
