@@ -1,5 +1,7 @@
 #include "mission/missionText.h"
 
+#include <algorithm>
+
 #include "world/missionSections.h"
 #include "world/noString.h"
 #include "world/textLines.h"
@@ -56,6 +58,7 @@ void missionText::index() {
     if (lineContains(line, "[Chiefs]")) indexColumns(i);
     if (lineContains(line, "[Stationary]")) indexStationary(i);
   }
+  putInLineOrder();
   // Into the lists in one go, each with the room it would have grown to.
   const int entries = static_cast<int>(pending.size());
   entryLine.reserveMore(entries);
@@ -70,6 +73,19 @@ void missionText::index() {
   }
   pending.clear();
   pending.shrink_to_fit();
+}
+
+void missionText::putInLineOrder() {
+  // A block's two entries stay together; entries found in line order keep theirs.
+  std::vector<std::vector<pendingEntry>> units;
+  for (std::size_t k = 0; k < pending.size(); ++k) {
+    const bool blockStart = pending[k].starts && !pending[k].single && k + 1 < pending.size();
+    units.push_back({pending[k]});
+    if (blockStart) units.back().push_back(pending[++k]);
+  }
+  std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return a[0].line < b[0].line; });
+  pending.clear();
+  for (const auto& unit : units) pending.insert(pending.end(), unit.begin(), unit.end());
 }
 
 void missionText::indexAirGroups(int listHeader) {

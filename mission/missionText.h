@@ -48,6 +48,9 @@ class missionText {
   std::vector<pendingEntry> pending;  // the entries found while indexing
 
   void index();
+  // Sections may stand in another order than their lists; the entries are put in
+  // the order of their lines, as the file is copied from one entry to the next.
+  void putInLineOrder();
   void record(int line, const std::string& tag, bool starts, bool single);
   void recordBlock(int first, int last, const std::string& tag);
   // The block of the section whose header stands at line `header` (nothing for -1).

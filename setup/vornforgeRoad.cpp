@@ -16,6 +16,7 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
+#include "platform/fileCache.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
@@ -108,6 +109,7 @@ void checkReturningPilotSide(console& dialogue, airGroupStore& groups, const std
     dialogue.print("to the country and side set in the new .mis file...\n\n");
     std::error_code ignored;
     std::filesystem::remove("ranks", ignored);
+    noteFileChanged("ranks");
     player.chooseNation();
     if (side != player.side()) {
       dialogue.print("\nThe country You chose isn' t on the proper side. Please reconsider.\n");

@@ -56,7 +56,8 @@ bool isColumnLine(const std::string& line);
 
 // The lines of the air-group list that follows the line `listHeader` (the line
 // holding "AirGroups"): from the next line up to the line before the first section
-// header, the first line after the first one that holds the first group's name,
+// header, the first line after the first one that names the first group again or
+// holds its section header (a later group's name may begin with the first one's),
 // or the first line holding "Chiefs", "Stationary" or "Building". `first` > `last`
 // when the list is empty. Lines among them may name no group.
 struct airGroupList {
@@ -74,7 +75,8 @@ airGroupList findAirGroupList(const ptrList<std::string, step>& lines, int listH
     const std::string& line = lines.at(i);
     if (isSectionHeader(line) || line.find("Chiefs") != std::string::npos ||
         line.find("Stationary") != std::string::npos || line.find("Building") != std::string::npos ||
-        (!firstName.empty() && line.find(firstName) != std::string::npos)) {
+        (!firstName.empty() && (groupNameOfListLine(line) == firstName ||
+                                line.find(sectionHeader(firstName)) != std::string::npos))) {
       break;
     }
     list.last = i;

@@ -246,6 +246,42 @@ TEST(missionText, eachRoadBlockHoldsExactlyItsOwnSectionAndTheLinesAscend) {
   EXPECT_EQ(lines[entries.back().line + 1], "[NPC]");
 }
 
+// The writer copies the file from entry to entry, so sections standing in another
+// order than their list must still give entries in the order of their lines.
+TEST(missionText, sectionsInAnotherOrderThanTheirListAreIndexedInLineOrder) {
+  tempFolder folder;
+  folder.write("m.mis", windowsLines({
+                            "[AirGroups]",                    // 0
+                            "  G_RAF_.01",                    // 1
+                            "  G_LW_.01",                     // 2
+                            "[G_LW_.01]",                     // 3
+                            "  Flight0  1",                   // 4
+                            "[G_LW_.01_Way]",                 // 5
+                            "  TAKEOFF 3.00 4.00 0.00 0.00",  // 6
+                            "[G_RAF_.01]",                    // 7
+                            "  Flight0  1",                   // 8
+                            "[G_RAF_.01_Way]",                // 9
+                            "[Chiefs]",                       // 10
+                            "  1_Chief Armor.Tank_A gb",      // 11
+                            "  0_Chief Armor.Tank_A gb",      // 12
+                            "[0_Chief_Road]",                 // 13
+                            "  1.00 2.00 0.00",               // 14
+                            "[1_Chief_Road]",                 // 15
+                            "  3.00 4.00 0.00",               // 16
+                            "  5.00 6.00 0.00",               // 17
+                            "[NPC]",                          // 18
+                        }));
+  const std::vector<entry> expected = {{1, "G_RAF_.01", 1, 1}, {2, "G_LW_.01", 1, 1},
+                                       {4, "G_LW_.01", 1, 0},  {4, "G_LW_.01", 0, 0},
+                                       {6, "G_LW_.01", 1, 0},  {6, "G_LW_.01", 0, 0},
+                                       {8, "G_RAF_.01", 1, 0}, {8, "G_RAF_.01", 0, 0},
+                                       {10, "G_RAF_.01", 1, 0}, {9, "G_RAF_.01", 0, 0},
+                                       {11, "1_Chief", 1, 1},  {12, "0_Chief", 1, 1},
+                                       {14, "0_Chief", 1, 0},  {14, "0_Chief", 0, 0},
+                                       {16, "1_Chief", 1, 0},  {17, "1_Chief", 0, 0}};
+  EXPECT_EQ(entriesOf(missionText("m.mis")), expected);
+}
+
 TEST(missionText, sectionsAreFoundByTheirWholeHeadersWhereverTheyStand) {
   tempFolder folder;
   const struct {
@@ -271,11 +307,11 @@ TEST(missionText, sectionsAreFoundByTheirWholeHeadersWhereverTheyStand) {
        },
        {{1, "0_Chief", 1, 1},
         {4, "1_Chief", 1, 1},
+        {6, "Static0", 1, 1},
         {8, "0_Chief", 1, 0},
         {8, "0_Chief", 0, 0},
         {10, "1_Chief", 1, 0},
-        {11, "1_Chief", 0, 0},
-        {6, "Static0", 1, 1}}},
+        {11, "1_Chief", 0, 0}}},
       {"a group starting on a cover point, an empty waypoint section, a blank list line and a name "
        "that begins another",
        {
@@ -314,6 +350,31 @@ TEST(missionText, sectionsAreFoundByTheirWholeHeadersWhereverTheyStand) {
         {14, "G_RAF_.02", 0, 0},
         {16, "G_RAF_.02", 1, 0},
         {16, "G_RAF_.02", 0, 0}}},
+      {"a first group whose name begins the next one's",
+       {
+           "[AirGroups]",                      // 0
+           "  G_RAF_.02",                      // 1
+           "  G_RAF_.020",                     // 2
+           "[G_RAF_.02]",                      // 3
+           "  Flight0  1",                     // 4
+           "[G_RAF_.02_Way]",                  // 5
+           "  TAKEOFF 1.00 2.00 0.00 0.00",    // 6
+           "[G_RAF_.020]",                     // 7
+           "  Flight0  1",                     // 8
+           "[G_RAF_.020_Way]",                 // 9
+           "  TAKEOFF 3.00 4.00 0.00 0.00",    // 10
+           "[CustomChiefs]",                   // 11
+       },
+       {{1, "G_RAF_.02", 1, 1},
+        {2, "G_RAF_.020", 1, 1},
+        {4, "G_RAF_.02", 1, 0},
+        {4, "G_RAF_.02", 0, 0},
+        {6, "G_RAF_.02", 1, 0},
+        {6, "G_RAF_.02", 0, 0},
+        {8, "G_RAF_.020", 1, 0},
+        {8, "G_RAF_.020", 0, 0},
+        {10, "G_RAF_.020", 1, 0},
+        {10, "G_RAF_.020", 0, 0}}},
   };
   for (const auto& row : rows) {
     folder.write("m.mis", windowsLines(row.lines));

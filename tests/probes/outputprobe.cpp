@@ -4,6 +4,7 @@
 // Console questions are answered from standard input; the campaign clock and the
 // pilot's files are set up here, and the columns' route windows set before each
 // write. Prints the number of lines of each written file.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -52,6 +53,12 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: outputprobe MISSION-FILE\n";
     return 2;
+  }
+  // A mission that cannot be read would pass for an empty world.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(argv[1], error) || !std::ifstream(argv[1])) {
+    std::cerr << "outputprobe: cannot open " << argv[1] << "\n";
+    return 1;
   }
   setUpCampaignFiles(argv[1]);
   modeFlag mode;

@@ -3,6 +3,7 @@
 // working folder) and prints the size of every list of the world and the number
 // of index entries of the mission text by tag: a check of a real mission from the
 // command line.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,8 +14,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: worldprobe MISSION-FILE\n";
     return 2;
   }
-  // A mission that cannot be read would pass for an empty world.
-  if (!std::ifstream(argv[1])) {
+  // A mission that cannot be read would pass for an empty world; so would a folder,
+  // which some systems open as a file without lines.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(argv[1], error) || !std::ifstream(argv[1])) {
     std::cerr << "worldprobe: cannot open " << argv[1] << "\n";
     return 1;
   }

@@ -122,14 +122,15 @@ TEST(airGroupsFromMission, aGroupListEndingAtOnceGivesAnEmptyStoreWithoutQuestio
   EXPECT_EQ(store.groupCount(), 0);
 }
 
-TEST(airGroupsFromMission, aListLineHoldingTheFirstNameEndsTheList) {
+TEST(airGroupsFromMission, aListLineNamingTheFirstGroupAgainEndsTheList) {
   tempFolder folder;
   builtStore built(folder,
-                   "[AirGroups]\n  X_RAF_.01\n  X_RAF_.010\n[X_RAF_.01]\n  Flight0  1\n  Class Aircraft.M\n"
-                   "[X_RAF_.01_Way]\n  NORMFLY 1.00 2.00 3.00 300.00\n",
+                   "[AirGroups]\n  X_RAF_.01\n  X_RAF_.010\n  X_RAF_.01\n  X_RAF_.02\n[X_RAF_.01]\n  Flight0  1\n"
+                   "  Class Aircraft.M\n[X_RAF_.01_Way]\n  NORMFLY 1.00 2.00 3.00 300.00\n",
                    "1 2 3\n");
-  ASSERT_EQ(built.store.groupCount(), 1);
+  ASSERT_EQ(built.store.groupCount(), 2);
   EXPECT_EQ(built.store.names.copyAt(0), "X_RAF_.01");
+  EXPECT_EQ(built.store.names.copyAt(1), "X_RAF_.010");
   EXPECT_EQ(built.store.classes.copyAt(0), "jabo");
 }
 

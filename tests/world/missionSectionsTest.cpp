@@ -145,3 +145,29 @@ TEST(missionSections, eachGroupStartsAtItsOwnFirstWaypointAndKeepsItsOwnAirfield
   EXPECT_EQ(facilities.airfields.get(1)->side, "blue");
   EXPECT_EQ(facilities.airfields.get(1)->buildingNames[0], "Static4");
 }
+
+TEST(missionSections, aGroupWhoseNameTheFirstGroupsNameBeginsIsKept) {
+  tempFolder folder;
+  folder.write("m.mis", windowsLines("[AirGroups]\n"
+                                     "  G_RAF_.02\n"
+                                     "  G_RAF_.020\n"
+                                     "[G_RAF_.02]\n"
+                                     "  Flight0  1\n"
+                                     "  Class Aircraft.ModelA\n"
+                                     "[G_RAF_.02_Way]\n"
+                                     "  TAKEOFF 1000.00 2000.00 0.00 0.00\n"
+                                     "[G_RAF_.020]\n"
+                                     "  Flight0  1 2\n"
+                                     "  Class Aircraft.ModelA\n"
+                                     "[G_RAF_.020_Way]\n"
+                                     "  TAKEOFF 3000.00 4000.00 0.00 0.00\n"
+                                     "[Stationary]\n"
+                                     "[Buildings]\n"));
+  scriptedConsole script("9000 800000 1\n");
+  airGroupStore groups;
+  groups.read("m.mis");
+  ASSERT_EQ(groups.groupCount(), 2);
+  EXPECT_EQ(groups.names.copyAt(1), "G_RAF_.020");
+  EXPECT_EQ(groups.aircraftCounts.copyAt(1), 2);
+  EXPECT_DOUBLE_EQ(groups.startPosition(1).x, 3000);
+}
