@@ -19,27 +19,27 @@ struct formGuard {
   ~formGuard() { setProgramForm(programForm::vornforge); }
 };
 
-struct siteSpec {
+struct siteShape {
   const char* kind;  // "airfield" or "port"
   const char* side;
   const char* destroyed;  // one character per building
   double x = 50000;       // building 0; the others stand 20 km further east each
 };
 
-void writeSites(const std::vector<siteSpec>& sites) {
+void writeSites(const std::vector<siteShape>& sites) {
   facilityStore store;
-  for (const siteSpec& spec : sites) {
-    facility* site = std::string(spec.kind) == "port"
+  for (const siteShape& shape : sites) {
+    facility* site = std::string(shape.kind) == "port"
                          ? static_cast<facility*>(store.ports.get(store.ports.addCopy(port())))
                          : store.airfields.get(store.airfields.addCopy(airfield()));
-    site->side = spec.side;
-    site->name = std::string(spec.kind == std::string("port") ? "Port_" : "Airfield_") +
+    site->side = shape.side;
+    site->name = std::string(shape.kind == std::string("port") ? "Port_" : "Airfield_") +
                  std::to_string(store.airfields.count() + store.ports.count());
     for (int b = 0; b < 4; ++b) {
       site->buildingNames[b] = site->name + "_" + std::to_string(b);
-      site->buildingX[b] = spec.x + 20000.0 * b;
+      site->buildingX[b] = shape.x + 20000.0 * b;
       site->buildingY[b] = 50000;
-      site->buildingDestroyed[b] = spec.destroyed[b] == '1';
+      site->buildingDestroyed[b] = shape.destroyed[b] == '1';
     }
   }
   store.write();
@@ -65,7 +65,7 @@ std::string availability(const campaignWorld& world, const std::string& name) {
 }
 
 // Per group "<name>:<flags>" after one pass, joined by blanks.
-std::string groundedAfter(const std::vector<siteSpec>& sites, const std::vector<groupEntry>& groups) {
+std::string groundedAfter(const std::vector<siteShape>& sites, const std::vector<groupEntry>& groups) {
   tempFolder folder;
   scriptedConsole script;
   writeSites(sites);
@@ -87,7 +87,7 @@ groupEntry group(const char* name, const char* side, double x, const char* cls =
 TEST(markUnavailablePlanes, groundsPlanesAtLostAirfieldsOfBothSides) {
   const struct {
     const char* label;
-    std::vector<siteSpec> sites;
+    std::vector<siteShape> sites;
     std::vector<groupEntry> groups;
     const char* expected;
   } cases[] = {
@@ -126,7 +126,7 @@ TEST(markUnavailablePlanes, groundsPlanesAtLostAirfieldsOfBothSides) {
 
 TEST(markUnavailablePlanes, measuresFromTheFirstStandingBuildingOnlyInVornhold) {
   // A red airfield with buildings 0 and 1 destroyed; building 2 stands 40 km east of building 0.
-  const std::vector<siteSpec> sites = {{"airfield", "red", "1100"}};
+  const std::vector<siteShape> sites = {{"airfield", "red", "1100"}};
   const std::vector<groupEntry> groups = {group("AtFirst", "blue", 50000), group("AtThird", "blue", 90000)};
   {
     formGuard form(programForm::vornforge);

@@ -28,7 +28,7 @@ road roadBetween(double x0, double y0, double x1, double y1) {
 TEST(produceAtFactories, factoriesShareTheirOutputAmongTheirProducts) {
   const struct {
     const char* label;
-    plantSpec spec;
+    plantShape shape;
     std::vector<int> products;  // stocks after the day, one per listed product
     std::vector<int> inputs;
   } cases[] = {
@@ -66,7 +66,7 @@ TEST(produceAtFactories, factoriesShareTheirOutputAmongTheirProducts) {
   };
   for (const auto& c : cases) {
     tempFolder folder;
-    writeIndustry({plant(c.spec)}, {});
+    writeIndustry({plant(c.shape)}, {});
     produceAtFactories(missionText("VORNMission.state"), clockAt(folder, 8));
     industryStore after;
     after.read("VORNMission.state");
@@ -176,7 +176,7 @@ TEST(deliverSupplies, columnsWithUnitsCarrySubassembliesBetweenTheirRoadsEnds) {
   for (const auto& c : cases) {
     tempFolder folder;
     writeColumns(c.column);
-    plantSpec target{
+    plantShape target{
         "Factory_1", "red", 15, {"A"}, {0}, {"Other", subassembly}, {3, 5}, c.destroyedFactoryBuildings};
     writeIndustry(
         {plant(target),

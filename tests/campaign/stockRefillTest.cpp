@@ -27,7 +27,7 @@ TEST(refillFromStock, restoresDestroyedAircraftSlotsFromTheExactModel) {
   const struct {
     const char* label;
     groupEntry group;
-    std::vector<plantSpec> plants;
+    std::vector<plantShape> plants;
     const char* marks;
     std::vector<int> stocks;
   } cases[] = {
@@ -71,7 +71,7 @@ TEST(refillFromStock, restoresDestroyedAircraftSlotsFromTheExactModel) {
     tempFolder folder;
     writeGroups({c.group});
     std::vector<factory> plants;
-    for (const plantSpec& spec : c.plants) plants.push_back(plant(spec));
+    for (const plantShape& shape : c.plants) plants.push_back(plant(shape));
     writeIndustry(plants, {});
     refillFromStock(missionText("VORNMission.state"), clockAt(folder, 8));
 
@@ -88,7 +88,7 @@ TEST(refillFromStock, fillsTankAndVehiclectColumnsUpToEightUnits) {
   const struct {
     const char* label;
     columnEntry column;
-    std::vector<plantSpec> plants;
+    std::vector<plantShape> plants;
     int units;
     std::vector<int> stocks;
   } cases[] = {
@@ -153,7 +153,7 @@ TEST(refillFromStock, fillsTankAndVehiclectColumnsUpToEightUnits) {
     writeGroups({{"G", "ModelF", "red", {"0"}}});
     writeColumns(c.column);
     std::vector<factory> plants;
-    for (const plantSpec& spec : c.plants) plants.push_back(plant(spec));
+    for (const plantShape& shape : c.plants) plants.push_back(plant(shape));
     writeIndustry(plants, {});
     refillFromStock(missionText("VORNMission.state"), clockAt(folder, 8));
 

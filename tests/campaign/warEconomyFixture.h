@@ -34,7 +34,7 @@ void placeBuildings(site& record, double x, double y, int destroyedCount) {
   }
 }
 
-struct plantSpec {
+struct plantShape {
   std::string name;
   std::string side = "red";
   int capacity = 15;
@@ -47,20 +47,20 @@ struct plantSpec {
   double y = 100000;
 };
 
-inline factory plant(const plantSpec& spec) {
+inline factory plant(const plantShape& shape) {
   factory record;
-  record.name = spec.name;
-  record.side = spec.side;
-  record.capacity = spec.capacity;
-  for (std::size_t i = 0; i < spec.products.size(); ++i) record.products[i] = spec.products[i];
-  for (std::size_t i = 0; i < spec.productStock.size(); ++i) record.productStock[i] = spec.productStock[i];
-  for (std::size_t i = 0; i < spec.inputs.size(); ++i) record.inputs[i] = spec.inputs[i];
-  for (std::size_t i = 0; i < spec.inputStock.size(); ++i) record.inputStock[i] = spec.inputStock[i];
-  placeBuildings(record, spec.x, spec.y, spec.destroyedBuildings);
+  record.name = shape.name;
+  record.side = shape.side;
+  record.capacity = shape.capacity;
+  for (std::size_t i = 0; i < shape.products.size(); ++i) record.products[i] = shape.products[i];
+  for (std::size_t i = 0; i < shape.productStock.size(); ++i) record.productStock[i] = shape.productStock[i];
+  for (std::size_t i = 0; i < shape.inputs.size(); ++i) record.inputs[i] = shape.inputs[i];
+  for (std::size_t i = 0; i < shape.inputStock.size(); ++i) record.inputStock[i] = shape.inputStock[i];
+  placeBuildings(record, shape.x, shape.y, shape.destroyedBuildings);
   return record;
 }
 
-struct makerSpec {
+struct makerShape {
   std::string name;
   std::vector<std::string> supplied;
   std::vector<std::string> subassemblies;
@@ -71,15 +71,15 @@ struct makerSpec {
   double y = 100000;
 };
 
-inline subcontractor maker(const makerSpec& spec) {
+inline subcontractor maker(const makerShape& shape) {
   subcontractor record;
-  record.name = spec.name;
+  record.name = shape.name;
   record.side = "red";
-  record.capacity = spec.capacity;
-  for (std::size_t i = 0; i < spec.supplied.size(); ++i) record.suppliedFactories[i] = spec.supplied[i];
-  for (std::size_t i = 0; i < spec.subassemblies.size(); ++i) record.subassemblies[i] = spec.subassemblies[i];
-  for (std::size_t i = 0; i < spec.stock.size(); ++i) record.stock[i] = spec.stock[i];
-  placeBuildings(record, spec.x, spec.y, spec.destroyedBuildings);
+  record.capacity = shape.capacity;
+  for (std::size_t i = 0; i < shape.supplied.size(); ++i) record.suppliedFactories[i] = shape.supplied[i];
+  for (std::size_t i = 0; i < shape.subassemblies.size(); ++i) record.subassemblies[i] = shape.subassemblies[i];
+  for (std::size_t i = 0; i < shape.stock.size(); ++i) record.stock[i] = shape.stock[i];
+  placeBuildings(record, shape.x, shape.y, shape.destroyedBuildings);
   return record;
 }
 
