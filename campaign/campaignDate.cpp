@@ -70,7 +70,7 @@ void campaignDate::askStartDate() {
   start.year = static_cast<int>(storedYear - 1900);
   start.month = month - 1;
   start.monthDay = day;
-  start.hour = 8;
+  start.hour = firstMissionHour;
   start.minute = 0;
   start.second = 0;
   startTime = secondsOf(start);
@@ -105,11 +105,11 @@ int campaignDate::daysElapsed() {
 
 long long campaignDate::clampToDaytime() {
   if (current.hour >= 18 && current.hour <= 24) {
-    current.hour = 8;
+    current.hour = firstMissionHour;
     current.minute = 0;
     current.monthDay += 1;
   } else if (current.hour >= 0 && current.hour <= 7) {
-    current.hour = 8;
+    current.hour = firstMissionHour;
     current.minute = 0;
   }
   return secondsOf(current);

@@ -42,6 +42,10 @@ class campaignDate {
   // The date as "Sat Sep  7 08:00:00 1940\n", with the campaign's own year and weekday.
   std::string text() const;
   int hour() const { return current.hour; }
+  // The hour of a day's first mission; the daily passes of supply, production and
+  // replenishment act only then.
+  static constexpr int firstMissionHour = 8;
+  bool isFirstMissionOfDay() const { return current.hour == firstMissionHour; }
   // "spring" (21 March to 21 June), "summer" (22 June to 22 September), "autumn"
   // (23 September to 21 December) or "winter" (22 December to 20 March).
   std::string season() const;

@@ -30,7 +30,7 @@ void campaignDate::advance(int minutes) {
 int campaignDate::minutesToMove() {
   const int wholeHours = missionDuration / 60;
   if (static_cast<long long>(current.hour) + wholeHours > 16) return 120;
-  if (current.hour == 8) return 0;
+  if (isFirstMissionOfDay()) return 0;
   if (current.year != snapshotYear) snapshotYearDay = 0;
   // The snapshot comes from "campaignTime", where any number may stand.
   const long long days = static_cast<long long>(current.yearDay) - snapshotYearDay;

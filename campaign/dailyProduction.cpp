@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double deliveryRange = 1000;  // metres, exclusive
-constexpr int firstMissionHour = 8;
 
 // A stock cut toward zero; held within the range of an int, so that no stored
 // value, however large, makes the conversion undefined.
@@ -104,7 +103,7 @@ void makeSubassemblies(industryStore& industry, subcontractor& maker) {
 }  // namespace
 
 void deliverSupplies(const missionText& text, const campaignDate& date) {
-  if (date.hour() != firstMissionHour) return;
+  if (!date.isFirstMissionOfDay()) return;
   chiefStore columns;
   columns.read(text.fileName());
   industryStore industry;
@@ -126,7 +125,7 @@ void deliverSupplies(const missionText& text, const campaignDate& date) {
 void produceAtFactories(const missionText& text, const campaignDate& date) {
   industryStore industry;
   industry.read(text.fileName());
-  if (date.hour() == firstMissionHour) {
+  if (date.isFirstMissionOfDay()) {
     for (int f = 0; f < industry.factories.count(); ++f) produce(*industry.factories.get(f));
     for (int s = 0; s < industry.subcontractors.count(); ++s) {
       makeSubassemblies(industry, *industry.subcontractors.get(s));

@@ -1,6 +1,14 @@
 #include "campaign/factoryStock.h"
 
+#include "campaign/campaignDate.h"
+#include "mission/missionText.h"
 #include "world/textLines.h"
+
+bool readMorningStock(industryStore& industry, const missionText& text, const campaignDate& date) {
+  if (!date.isFirstMissionOfDay()) return false;
+  industry.read(text.fileName());
+  return industry.factories.count() > 0;
+}
 
 bool factoryServes(const factory& site, const std::string& side) {
   return site.intactFraction() > 0 && site.side == side;

@@ -5,6 +5,15 @@
 #include <string>
 
 #include "world/factory.h"
+#include "world/industryStore.h"
+
+class campaignDate;
+class missionText;
+
+// Reads the factories' stock for a pass that rebuilds from it at the day's first
+// mission (a missing store is built from `text`'s file). False, with nothing to
+// rebuild, at any other hour (nothing is read then) or when no factory exists.
+bool readMorningStock(industryStore& industry, const missionText& text, const campaignDate& date);
 
 bool factoryServes(const factory& site, const std::string& side);
 

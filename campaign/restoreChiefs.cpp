@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int firstMissionHour = 8;
 constexpr int unitsPerRebuild = 8;
 const lineSection chiefsSection = {"[Chiefs]", "Chief", ""};
 
@@ -75,10 +74,8 @@ void putBackRoad(stateLines& state, const missionText& backup, int entry, const 
 }  // namespace
 
 void restoreChiefs(missionText& state, campaignDate& date) {
-  if (date.hour() != firstMissionHour) return;
   industryStore industry;
-  industry.read(state.fileName());
-  if (industry.factories.count() == 0) return;
+  if (!readMorningStock(industry, state, date)) return;
   chiefStore chiefs;
   chiefs.read(state.fileName());
   const missionText backup(backupStateFile);

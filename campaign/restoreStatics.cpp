@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int firstMissionHour = 8;
 const lineSection stationarySection = {"[Stationary]", "Static", " "};
 
 // Every standing factory of the object's side with stock of its model gives up
@@ -40,10 +39,8 @@ void restoreObjects(ptrList<kind, step>& objects, industryStore& industry, state
 }  // namespace
 
 void restoreStatics(missionText& state, campaignDate& date) {
-  if (date.hour() != firstMissionHour) return;
   industryStore industry;
-  industry.read(state.fileName());
-  if (industry.factories.count() == 0) return;
+  if (!readMorningStock(industry, state, date)) return;
   staticStore objects;
   objects.read(state.fileName());
   const missionText backup(backupStateFile);

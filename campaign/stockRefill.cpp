@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/campaignDate.h"
+#include "campaign/factoryStock.h"
 #include "mission/missionText.h"
 #include "world/airGroupStore.h"
 #include "world/chiefStore.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int firstMissionHour = 8;
 constexpr int fullColumn = 8;
 
 void restoreAircraft(airGroupRoster& roster, int& stock, int& left) {
@@ -81,10 +81,8 @@ void refillColumns(chiefStore& columns, industryStore& industry) {
 }  // namespace
 
 void refillFromStock(const missionText& text, const campaignDate& date) {
-  if (date.hour() != firstMissionHour) return;
   industryStore industry;
-  industry.read(text.fileName());
-  if (industry.factories.count() == 0) return;
+  if (!readMorningStock(industry, text, date)) return;
   airGroupStore groups;
   groups.read(text.fileName());
   chiefStore columns;

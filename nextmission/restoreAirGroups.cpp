@@ -1,6 +1,7 @@
 #include "nextmission/restoreAirGroups.h"
 
 #include "campaign/campaignDate.h"
+#include "campaign/factoryStock.h"
 #include "campaign/stateSections.h"
 #include "mission/missionText.h"
 #include "platform/numberText.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int firstMissionHour = 8;
 const char* const listHeaderText = "[AirGroups]";
 const char* const playerTag = "player";
 
@@ -160,10 +160,8 @@ void markUnlistedGroups(const stateLines& state, airGroupStore& groups) {
 }  // namespace
 
 void restoreAirGroups(missionText& state, campaignDate& date) {
-  if (date.hour() != firstMissionHour) return;
   industryStore industry;
-  industry.read(state.fileName());
-  if (industry.factories.count() == 0) return;
+  if (!readMorningStock(industry, state, date)) return;
   airGroupStore groups;
   groups.read(state.fileName());
   const missionText backup(backupStateFile);
