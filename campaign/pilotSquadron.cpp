@@ -1,8 +1,8 @@
 // The pilot's squadron and home airfield, and his relocation when he switched
 // squadron or side or lost his planes or airfield.
-#include <fstream>
 
 #include "campaign/pilot.h"
+#include "platform/textFile.h"
 #include "world/airGroupStore.h"
 #include "world/distances.h"
 #include "world/facilityStore.h"
@@ -20,11 +20,6 @@ const char* const noGroup = "NoGroup";
 // Where the air-group name starts in a "  player " line.
 constexpr std::size_t playerLineNameStart = 9;
 constexpr double homeAirfieldRange = 2000;
-
-bool fileOpens(const std::string& name) {
-  std::ifstream probe(name);
-  return probe.is_open();
-}
 
 // The first group named `group`; -1 when none is.
 int firstGroupNamed(const std::string& group, airGroupStore& groups) {
@@ -117,7 +112,7 @@ void pilot::checkSquadron(const std::string& fallbackFile) {
 void pilot::checkSquadron() { checkAgainstFlownSquadron(""); }
 
 void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
-  if (!fileOpens(flownMission)) return;
+  if (!fileOpensForReading(flownMission)) return;
   airGroupStore groups;
   groups.read(stateFile);
   const std::string flown = findSquadron(flownMission);
@@ -127,7 +122,7 @@ void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (groups.names.at(g) != flown) continue;
     if (groups.sides.at(g) != side_) {
-      squadron_ = fileOpens(backupState) || fallbackFile.empty() ? findSquadron(backupState)
+      squadron_ = fileOpensForReading(backupState) || fallbackFile.empty() ? findSquadron(backupState)
                                                                  : findSquadron(fallbackFile);
       if (isUsable(squadron_, groups, facilities)) {
         message_ =

@@ -1,7 +1,6 @@
 #include "mission/campaignWorld.h"
 
-#include <fstream>
-
+#include "platform/textFile.h"
 #include "world/airGroupStore.h"
 #include "world/chiefStore.h"
 #include "world/facilityStore.h"
@@ -9,13 +8,6 @@
 #include "world/staticStore.h"
 
 namespace {
-
-// Whether the store's file opens for reading; a store whose file does not is
-// written by the load.
-bool fileOpens(const std::string& name) {
-  std::ifstream probe(name);
-  return probe.is_open();
-}
 
 // The roster's own value of an aircraft attribute, else the group-wide value kept
 // in entry 0, else the plane's default.
@@ -139,7 +131,7 @@ void campaignWorld::load(const std::string& missionFile) {
 void campaignWorld::loadAirGroups(const std::string& missionFile) {
   airGroupStore store;
   store.read(missionFile);
-  if (!fileOpens("planes.dat")) store.write();
+  if (!fileOpensForReading("planes.dat")) store.write();
   if (store.groupCount() == 0) return;
   addPlanes(store, "red", "fighter", redFighters);
   addPlanes(store, "red", "bomber", redBombers);
@@ -152,7 +144,7 @@ void campaignWorld::loadAirGroups(const std::string& missionFile) {
 void campaignWorld::loadColumns(const std::string& missionFile) {
   chiefStore store;
   store.read(missionFile);
-  if (!fileOpens("chiefs.dat")) store.write();
+  if (!fileOpensForReading("chiefs.dat")) store.write();
   if (store.chiefCount() == 0) return;
   addVehicles(store, "red", "vehiclect", redVehiclects);
   addVehicles(store, "red", "tank", redTanks);
@@ -168,7 +160,7 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
   industryStore store;
   store.read(missionFile);
   // Only the factories' file decides; a lone missing "subcontractors.dat" stays missing.
-  if (!fileOpens("factories.dat")) store.write();
+  if (!fileOpensForReading("factories.dat")) store.write();
   const auto standing = [](const auto& site) { return site.intactFraction() != 0; };
   addSummariesOfBothSides(store, store.factories, "factory", redFactories, blueFactories, standing);
   addSummariesOfBothSides(store, store.subcontractors, "subcontractor", redSubcontractors,
@@ -178,7 +170,7 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
 void campaignWorld::loadFacilities(const std::string& missionFile) {
   facilityStore store;
   store.read(missionFile);
-  if (!fileOpens("facilities.dat")) store.write();
+  if (!fileOpensForReading("facilities.dat")) store.write();
   const auto standing = [](const facility& site) { return !site.isDestroyed(); };
   addSummariesOfBothSides(store, store.airfields, "airfield", redAirfields, blueAirfields, standing);
   addSummariesOfBothSides(store, store.ports, "port", redPorts, bluePorts, standing);
@@ -187,7 +179,7 @@ void campaignWorld::loadFacilities(const std::string& missionFile) {
 void campaignWorld::loadStaticObjects(const std::string& missionFile) {
   staticStore store;
   store.read(missionFile);
-  if (!fileOpens("static.dat")) store.write();
+  if (!fileOpensForReading("static.dat")) store.write();
   if (store.artillery.count() > 0 && store.anyAlive("artillery", "red")) {
     addStaticCopies(store.artillery, "red", redArtillery);
   }

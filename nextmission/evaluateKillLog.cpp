@@ -1,8 +1,6 @@
 #include "nextmission/evaluateKillLog.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <type_traits>
 
@@ -11,6 +9,7 @@
 #include "nextmission/killLogLine.h"
 #include "nextmission/landedActors.h"
 #include "platform/numberText.h"
+#include "platform/textFile.h"
 #include "world/airGroupStore.h"
 #include "world/chiefStore.h"
 #include "world/facilityStore.h"
@@ -199,7 +198,7 @@ void destroyAircraft(const textList<10>& aircraft) {
   // state's flight lines can differ from that mission's (the day's refills reach
   // the state only with the next mission), so they stand in only without it. The
   // mission does not change while the losses are marked: one reading serves them all.
-  const bool flownMissionOpens = static_cast<bool>(std::ifstream(std::filesystem::path(flownMissionFile)));
+  const bool flownMissionOpens = fileOpensForReading(flownMissionFile);
   const missionText flown(flownMissionOpens ? flownMissionFile : stateFile);
   for (int i = 0; i < aircraft.count(); ++i) {
     aircraftActor actor;

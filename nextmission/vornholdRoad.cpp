@@ -1,7 +1,5 @@
 #include "nextmission/vornholdRoad.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "campaign/airfieldAvailability.h"
@@ -22,16 +20,12 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
+#include "platform/textFile.h"
 
 namespace {
 
 const char* const stateFile = "VORNMission.state";
 const char* const backupStateFile = "DataBackup/VORNMission.state";
-
-bool campaignExists() {
-  std::ifstream file(std::filesystem::path(stateFile), std::ios::binary);
-  return static_cast<bool>(file);
-}
 
 void updatePilotAfterMission(const campaignDate& date) {
   pilot player;
@@ -118,7 +112,7 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
 int runVornhold() {
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
-  if (!campaignExists()) {
+  if (!fileOpensForReading(stateFile)) {
     dialogue.print("The campaign hasn' t been initialized yet.\n");
     dialogue.print("Please, run the Vornforge.exe.\n\n");
     dialogue.waitForC();

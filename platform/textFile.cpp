@@ -16,6 +16,11 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
   return true;
 }
 
+bool fileOpensForReading(const std::string& path) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  return file.is_open();
+}
+
 bool writeWholeFile(const std::string& path, const std::string& content) {
   std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
   if (!file) return false;

@@ -10,6 +10,10 @@
 // when the file cannot be opened; an empty file opens and has no lines.
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine);
 
+// Whether the file can be opened for reading (a campaign file's presence is
+// tested this way: a file that exists but cannot be read counts as missing).
+bool fileOpensForReading(const std::string& path);
+
 // Replaces the file's whole content by `content`, byte for byte (no line-end
 // translation, so the same data give the same file on every platform).
 // Returns false when the file cannot be written.

@@ -1,7 +1,6 @@
 #include "setup/vornforgeRoad.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -26,11 +25,6 @@ namespace {
 
 const char* const stateFile = "VORNMission.state";
 
-bool opensForReading(const std::string& path) {
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  return static_cast<bool>(file);
-}
-
 void printBanner(console& dialogue) {
   dialogue.print("\n\tThis is the Vornforge!\n\n");
   dialogue.print("It creates the files necessary to initialize a\n");
@@ -43,7 +37,7 @@ void printBanner(console& dialogue) {
 
 // Nothing may be deleted on a pause nobody answered: an ended input stops here.
 void removeOldCampaign(console& dialogue) {
-  if (!opensForReading(stateFile)) return;
+  if (!fileOpensForReading(stateFile)) return;
   dialogue.print("\nRemoving the old campaign. The \"DataBackup\" folder\n");
   dialogue.print("will not be removed yet in case You feel the need to fly that\n");
   dialogue.print("campaign again. It is up to You to rename that folder manually\n");
@@ -174,7 +168,7 @@ void setUpFromTemplate(console& dialogue) {
     missionText text(templateFile);
     refreshRoutes(world, text);
     campaignDate date;
-    if (opensForReading("pilotLogBook")) {
+    if (fileOpensForReading("pilotLogBook")) {
       setUpReturningPilot(dialogue, templateFile);
     } else {
       setUpNewPilot(templateFile);
