@@ -3,22 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "campaign/campaignFileSet.h"
 #include "platform/console.h"
-#include "platform/fileCache.h"
 #include "platform/programExit.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const char* const backupFolder = "DataBackup";
-
-}  // namespace
-
 bool backupCanReset() {
   for (const char* name : {"VORNMission.state", "campaignTime", "mode", "cBlitz"}) {
     std::error_code error;
-    if (!fs::is_regular_file(fs::path(backupFolder) / name, error)) return false;
+    if (!fs::is_regular_file(fs::path(backupFolderName) / name, error)) return false;
   }
   return true;
 }
@@ -34,19 +28,6 @@ void requireBackupForReset() {
 
 void resetCampaign() {
   requireBackupForReset();
-  for (const char* name :
-       {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "VORNMission.mis", "MissionCount", "mode",
-        "planes.dat", "VORNMission.briefing", "VORNMission.state", "static.dat", "subcontractors.dat", "kill.log",
-        "cBlitz"}) {
-    std::error_code ignored;
-    fs::remove(name, ignored);
-    noteFileChanged(name);
-  }
-  for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode", "planes.dat",
-                           "VORNMission.state", "static.dat", "subcontractors.dat", "cBlitz"}) {
-    std::error_code ignored;
-    fs::copy_file(fs::path(backupFolder) / name, name, fs::copy_options::overwrite_existing, ignored);
-    // The copy may bear the size and time of the file it replaced.
-    noteFileChanged(name);
-  }
+  removeCampaignFiles();
+  copyBackedUpFiles(backupFolderName, fs::path());
 }

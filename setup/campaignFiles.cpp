@@ -3,33 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "campaign/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/fileCache.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
 
-const char* const backupFolderName = "DataBackup";
-
 namespace {
 
 const char* const stateFileName = "VORNMission.state";
-
-void removeFile(const fs::path& file) {
-  std::error_code ignored;
-  fs::remove(file, ignored);
-  noteFileChanged(file.string());
-}
-
-// A byte-for-byte copy that replaces an older one. The older copy is removed
-// first: overwriting in place is not dependable with every runtime's library.
-void copyOver(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  if (!fs::is_regular_file(from, error)) return;
-  removeFile(to);
-  fs::copy_file(from, to, error);
-  noteFileChanged(to.string());
-}
 
 // The same path with '\' and '|' read as folder separators.
 fs::path folderFromTypedPath(const std::string& typed) {
@@ -58,21 +41,14 @@ void removeBackupFolder() {
   for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (entry->is_regular_file(ignored)) removeFile(entry->path());
+    if (!entry->is_regular_file(ignored)) continue;
+    fs::remove(entry->path(), ignored);
+    noteFileChanged(entry->path().string());
   }
   std::error_code ignored;
   if (fs::is_directory(backupFolderName, ignored) && fs::is_empty(backupFolderName, ignored) &&
       !ignored) {
     fs::remove(backupFolderName, ignored);
-  }
-}
-
-void removeCampaignFiles() {
-  for (const char* name :
-       {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "MissionCount", "mode",
-        "planes.dat", "VORNMission.briefing", "VORNMission.mis", stateFileName, "static.dat",
-        "subcontractors.dat", "kill.log", "cBlitz"}) {
-    removeFile(name);
   }
 }
 
@@ -89,11 +65,7 @@ void backUpCampaignFiles() {
 
   std::error_code ignored;
   fs::create_directory(backupFolderName, ignored);
-  for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode",
-                           "planes.dat", stateFileName, "static.dat", "subcontractors.dat",
-                           "cBlitz"}) {
-    copyOver(name, fs::path(backupFolderName) / name);
-  }
+  copyBackedUpFiles(fs::path(), backupFolderName);
   dialogue.print("\nJust backed up the files...\n\n");
 }
 

@@ -7,17 +7,11 @@
 // and the next one is handled.
 #include <string>
 
-// The backup folder in the working folder.
-extern const char* const backupFolderName;
+#include "campaign/campaignFileSet.h"
 
 // Deletes the regular files directly inside "DataBackup", then the folder itself
 // when that left it empty. Nothing below a subfolder is ever removed.
 void removeBackupFolder();
-
-// Deletes the campaign's files from the working folder: the clock, the six
-// databases, the mode, the mission count, the Blitz setting, the state, the
-// mission, its briefing and the event log.
-void removeCampaignFiles();
 
 // The edit pause (the user edits the databases now), then copies the clock, the
 // databases, the mode, the state and the Blitz setting into "DataBackup",

@@ -1,0 +1,21 @@
+#pragma once
+// The files that make up a campaign in the working folder, and the two things
+// done with them as a whole: deleting them, and copying the backed-up ones
+// between the working folder and "DataBackup". The pilot's "ranks" and
+// "pilotLogBook" belong to no campaign and are never touched. A file that is
+// missing or cannot be deleted or copied is passed over and the next one handled.
+#include <filesystem>
+
+// The backup folder in the working folder.
+extern const char* const backupFolderName;
+
+// Deletes the campaign's files from the working folder: the clock, the six
+// databases, the mode, the mission count, the Blitz setting, the state, the
+// mission, its briefing and the event log.
+void removeCampaignFiles();
+
+// Copies the files a backup holds (the clock, the databases, the mode, the state
+// and the Blitz setting) from folder `from` into folder `to` (an empty path is
+// the working folder), byte for byte, each replacing an older copy; a file that
+// `from` lacks is not copied.
+void copyBackedUpFiles(const std::filesystem::path& from, const std::filesystem::path& to);
