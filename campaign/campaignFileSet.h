@@ -3,7 +3,8 @@
 // done with them as a whole: deleting them, and copying the backed-up ones
 // between the working folder and "DataBackup". The pilot's "ranks" and
 // "pilotLogBook" belong to no campaign and are never touched. A file that is
-// missing or cannot be deleted or copied is passed over and the next one handled.
+// missing is passed over; one that cannot be deleted or written is reported and
+// ends the program (platform/textFile.h).
 #include <filesystem>
 
 // The backup folder in the working folder.
@@ -11,7 +12,7 @@ extern const char* const backupFolderName;
 
 // Deletes the campaign's files from the working folder: the clock, the six
 // databases, the mode, the mission count, the Blitz setting, the state, the
-// mission, its briefing and the event log.
+// mission, its briefing, the event log and its evaluated copy.
 void removeCampaignFiles();
 
 // Copies the files a backup holds (the clock, the databases, the mode, the state

@@ -1,6 +1,5 @@
 #include "mission/simulatorFile.h"
 
-#include "platform/console.h"
 #include "platform/textFile.h"
 
 void writeSimulatorText(const std::string& name, const std::string& text) {
@@ -10,5 +9,5 @@ void writeSimulatorText(const std::string& name, const std::string& text) {
     if (c == '\n') content += '\r';
     content += c;
   }
-  if (!writeWholeFile(name, content)) console::active().print(name + " could not be written!\n");
+  writeWholeFile(name, content);
 }

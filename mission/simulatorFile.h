@@ -9,8 +9,8 @@
 // The lines gathered for one file, in order, without line ends.
 using outputLines = ptrList<std::string, 30>;
 
-// Replaces the file by the lines, each followed by "\r\n". A file that cannot be
-// written keeps its old content, and one console line names it; the caller goes on.
+// Replaces the file by the lines, each followed by "\r\n" (platform/textFile.h:
+// replaced in one step; a failure is reported and ends the program).
 template <int step>
 void writeSimulatorFile(const std::string& name, const ptrList<std::string, step>& lines);
 

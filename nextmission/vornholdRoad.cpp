@@ -16,10 +16,13 @@
 #include "mission/missionText.h"
 #include "nextmission/endOfCampaign.h"
 #include "nextmission/evaluateKillLog.h"
+#include "nextmission/evaluatedLog.h"
 #include "nextmission/restoreAirGroups.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
+#include "campaign/campaignFileSet.h"
 #include "platform/console.h"
+#include "platform/heldChanges.h"
 #include "platform/textFile.h"
 
 namespace {
@@ -74,6 +77,8 @@ void evaluateFlownMission(modeFlag& mode) {
   runUpdatePass(repairFacilities, date);
   mode.set(0);
   mode.write();
+  setEvaluatedLogAside();
+  commitHeldChanges();
 }
 
 void checkCampaignEnd() {
@@ -101,6 +106,7 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
   player.checkSquadron();
   player.playerLine();
   writeMissionFiles(world, state, player, mode);
+  commitHeldChanges();
   dialogue.print("\nThe next mission file was just saved.\n");
   dialogue.print("Please navigate to the main menu, and then\n");
   dialogue.print("select 'Single missions' again to see the\n");
@@ -110,6 +116,7 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
 }  // namespace
 
 int runVornhold() {
+  heldChanges held({backupFolderName});
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
   if (!fileOpensForReading(stateFile)) {

@@ -1,6 +1,5 @@
 #include "output/frontLineSection.h"
 
-#include "platform/console.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
 
@@ -34,7 +33,5 @@ void appendFrontMarkers(const markerList& redMarkers, const markerList& blueMark
     content += lineEnd;
   });
   content += frontMarkerSection(redMarkers, blueMarkers);
-  if (!writeWholeFile(frontMarkerMissionFile, content)) {
-    console::active().print(std::string(frontMarkerMissionFile) + " could not be written!\n");
-  }
+  writeWholeFile(frontMarkerMissionFile, content);
 }

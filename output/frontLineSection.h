@@ -13,6 +13,5 @@ std::string frontMarkerSection(const markerList& redMarkers, const markerList& b
 
 // Rewrites "VORNMission.mis" whole, in the simulator's "\r\n" form, with its
 // lines unchanged and the section behind them; a file that does not open is
-// written with the section alone. A file that cannot be opened for writing is
-// reported on the console in one line naming it, and stays as it was.
+// written with the section alone.
 void appendFrontMarkers(const markerList& redMarkers, const markerList& blueMarkers);

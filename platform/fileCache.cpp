@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
+
+#include "platform/heldChanges.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +52,11 @@ fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
   stamp.consoleWaits = console::waits();
   const auto writes = ownWriteCounts().find(absolute);
   if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
+  if (const heldFile* held = findHeldFile(absolute)) {
+    stamp.exists = !held->removed;
+    stamp.size = held->bytes.size();
+    return stamp;
+  }
   std::error_code error;
   const fs::path file(absolute);
   const fs::file_status status = fs::status(file, error);
@@ -68,22 +76,34 @@ bool sameVersion(const fileCacheDetail::fileStamp& a, const fileCacheDetail::fil
          a.consoleWaits == b.consoleWaits;
 }
 
+// The lines of a file's content: each ends at a line feed, without a carriage
+// return just before it, and the first without a UTF-8 byte-order mark.
+std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::size_t& bytes) {
+  auto lines = std::make_shared<textFileLines>();
+  std::size_t start = 0;
+  if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    start = 3;
+    if (content.size() == 3) lines->emplace_back();
+  }
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    const std::size_t next = end == std::string::npos ? content.size() : end + 1;
+    if (end == std::string::npos) end = content.size();
+    if (end > start && content[end - 1] == '\r') --end;
+    lines->emplace_back(content, start, end - start);
+    bytes += lines->back().size() + sizeof(std::string);
+    start = next;
+  }
+  return lines;
+}
+
 // The lines of the file on disk; null when it cannot be opened.
 std::shared_ptr<const textFileLines> readFromDisk(const std::string& path, std::size_t& bytes) {
   std::ifstream file(fs::path(path), std::ios::binary);
   if (!file) return nullptr;
-  auto lines = std::make_shared<textFileLines>();
-  std::string line;
-  bool first = true;
-  while (std::getline(file, line)) {
-    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    first = false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    bytes += line.size() + sizeof(std::string);
-    lines->push_back(std::move(line));
-    line.clear();
-  }
-  return lines;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return linesOfContent(content.str(), bytes);
 }
 
 }  // namespace
@@ -92,6 +112,12 @@ std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
   const std::string absolute = absolutePath(path);
   const fileCacheDetail::fileStamp stamp = stampOf(absolute);
   fileCacheDetail::noteRead({stamp});
+  if (heldFile* held = findHeldFile(absolute)) {
+    if (held->removed) return nullptr;
+    std::size_t ignored = 0;
+    if (!held->lines) held->lines = linesOfContent(held->bytes, ignored);
+    return held->lines;
+  }
   auto& files = keptFiles();
   const auto found = files.find(absolute);
   if (found != files.end() && sameVersion(found->second.stamp, stamp)) return found->second.lines;
@@ -123,6 +149,8 @@ void noteFileChanged(const std::string& path) {
     files.erase(found);
   }
 }
+
+std::string cacheKeyOf(const std::string& path) { return absolutePath(path); }
 
 namespace fileCacheDetail {
 

@@ -4,7 +4,8 @@
 // version and its lines are handed out again while it is unchanged: a write of the
 // program's own (`writeWholeFile`), a change of the file's size or modification
 // time seen on disk, or a wait for an answer at the console (the user may edit
-// files meanwhile) makes the next read go to the disk again.
+// files meanwhile) makes the next read go to the disk again. A file whose change
+// a phase holds (platform/heldChanges.h) is read as that change left it.
 //
 // Values built from files (the site buildings of the stores, the battle area,
 // site summaries) are kept the same way by `builtFromFiles`: built anew only when
@@ -26,9 +27,14 @@ using textFileLines = std::vector<std::string>;
 // be opened.
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path);
 
-// For a step that changes a file by other means than `writeWholeFile` (copying or
-// removing it): the next read goes to the disk whatever the file's size and time.
+// For a step that changes a file by other means than `writeWholeFile` (a test
+// that writes a fixture itself): the next read goes to the disk whatever the
+// file's size and time.
 void noteFileChanged(const std::string& path);
+
+// The one name under which the cache and the held changes know a file: its
+// absolute path.
+std::string cacheKeyOf(const std::string& path);
 
 namespace fileCacheDetail {
 

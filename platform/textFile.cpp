@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "platform/fileCache.h"
+#include "platform/heldChanges.h"
 
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine) {
   const std::shared_ptr<const textFileLines> lines = cachedTextLines(path);
@@ -17,15 +20,37 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
 }
 
 bool fileOpensForReading(const std::string& path) {
+  if (const heldFile* held = findHeldFile(cacheKeyOf(path))) return !held->removed;
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
   return file.is_open();
 }
 
-bool writeWholeFile(const std::string& path, const std::string& content) {
-  std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+bool readWholeFile(const std::string& path, std::string& content) {
+  if (const heldFile* held = findHeldFile(cacheKeyOf(path))) {
+    content = held->bytes;
+    return !held->removed;
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
   if (!file) return false;
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  file.close();
-  noteFileChanged(path);
-  return static_cast<bool>(file);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  content = bytes.str();
+  return true;
 }
+
+void writeWholeFile(const std::string& path, const std::string& content) { holdWrite(path, content); }
+
+bool copyWholeFile(const std::string& from, const std::string& to) {
+  std::string content;
+  if (!readWholeFile(from, content)) return false;
+  holdWrite(to, std::move(content));
+  return true;
+}
+
+void removeWholeFile(const std::string& path) { holdRemoval(path); }
+
+void makeFolder(const std::string& path) { holdFolder(path); }
+
+void removeFolderIfEmpty(const std::string& path) { holdFolderRemovalIfEmpty(path); }

@@ -1,6 +1,11 @@
 #pragma once
-// Whole text files, read as lines and written anew. A file is read from disk once
-// per version and its lines kept (platform/fileCache.h).
+// Whole text files, read as lines and written anew, and the copies and removals
+// of whole files. Every change goes through one path (platform/heldChanges.h):
+// while a phase holds its changes, they reach the disk together when it commits;
+// otherwise each is committed at once. Either way a file is replaced in one step
+// and is never found empty or cut, and a failure is reported and ends the program
+// (platform/fileFailureReport.h). A file is read from disk once per version and
+// its lines kept (platform/fileCache.h); what a phase holds is read as written.
 #include <functional>
 #include <string>
 
@@ -14,7 +19,21 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
 // tested this way: a file that exists but cannot be read counts as missing).
 bool fileOpensForReading(const std::string& path);
 
+// The file's whole content, byte for byte; false when it cannot be opened.
+bool readWholeFile(const std::string& path, std::string& content);
+
 // Replaces the file's whole content by `content`, byte for byte (no line-end
 // translation, so the same data give the same file on every platform).
-// Returns false when the file cannot be written.
-bool writeWholeFile(const std::string& path, const std::string& content);
+void writeWholeFile(const std::string& path, const std::string& content);
+
+// Copies `from` to `to` byte for byte, replacing an older copy; false, and
+// nothing changed, when `from` cannot be opened.
+bool copyWholeFile(const std::string& from, const std::string& to);
+
+// Removes the file, or a link of that name (never what it points to), when there
+// is one.
+void removeWholeFile(const std::string& path);
+
+// Makes the folder when it is missing; removes it when it is empty.
+void makeFolder(const std::string& path);
+void removeFolderIfEmpty(const std::string& path);

@@ -5,7 +5,7 @@
 
 #include "campaign/campaignFileSet.h"
 #include "platform/console.h"
-#include "platform/fileCache.h"
+#include "platform/heldChanges.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
@@ -41,19 +41,14 @@ void removeBackupFolder() {
   for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (!entry->is_regular_file(ignored)) continue;
-    fs::remove(entry->path(), ignored);
-    noteFileChanged(entry->path().string());
+    if (entry->is_regular_file(ignored)) removeWholeFile(entry->path().string());
   }
-  std::error_code ignored;
-  if (fs::is_directory(backupFolderName, ignored) && fs::is_empty(backupFolderName, ignored) &&
-      !ignored) {
-    fs::remove(backupFolderName, ignored);
-  }
+  removeFolderIfEmpty(backupFolderName);
 }
 
 void backUpCampaignFiles() {
   console& dialogue = console::active();
+  commitHeldChanges();
   dialogue.print("\n\nYour campaign files have just been created.\n");
   dialogue.print("Now is the moment to edit Your .dat files and\n");
   dialogue.print("replace generic place names, factory names etc.\n");
@@ -63,9 +58,9 @@ void backUpCampaignFiles() {
   dialogue.print("Press 'c' and then ENTER to continue.\n\n\n");
   dialogue.readUntilC();
 
-  std::error_code ignored;
-  fs::create_directory(backupFolderName, ignored);
+  makeFolder(backupFolderName);
   copyBackedUpFiles(fs::path(), backupFolderName);
+  commitHeldChanges();
   dialogue.print("\nJust backed up the files...\n\n");
 }
 

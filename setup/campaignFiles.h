@@ -3,8 +3,8 @@
 // working folder, backing a new one up into "DataBackup" and restoring one from a
 // folder that holds a copy of such a backup. The pilot's "ranks" and
 // "pilotLogBook" are never touched, so a pilot keeps his career from campaign to
-// campaign. A file that is missing or cannot be deleted or copied is passed over
-// and the next one is handled.
+// campaign. A file that is missing is passed over; one that cannot be deleted or
+// written is reported and ends the program (platform/textFile.h).
 #include <string>
 
 #include "campaign/campaignFileSet.h"
@@ -13,9 +13,10 @@
 // when that left it empty. Nothing below a subfolder is ever removed.
 void removeBackupFolder();
 
-// The edit pause (the user edits the databases now), then copies the clock, the
-// databases, the mode, the state and the Blitz setting into "DataBackup",
-// replacing older copies.
+// Commits the campaign as set up so far, so that the user edits the files on
+// disk; the edit pause; then copies the clock, the databases, the mode, the state
+// and the Blitz setting into "DataBackup", replacing older copies, and commits
+// the copies before it says they are made.
 void backUpCampaignFiles();
 
 // Copies a campaign back from `folder` (as typed; '\' and '|' count as folder

@@ -1,8 +1,6 @@
 #include "setup/vornforgeRoad.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "campaign/airfieldAvailability.h"
 #include "campaign/blitzFlag.h"
@@ -15,7 +13,7 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
-#include "platform/fileCache.h"
+#include "platform/heldChanges.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
@@ -52,6 +50,7 @@ void removeOldCampaign(console& dialogue) {
   dialogue.print("\n\nRemoving the \"DataBackup\" folder now...\n");
   removeBackupFolder();
   removeCampaignFiles();
+  commitHeldChanges();
   dialogue.print("\nDone cleaning up!\n\n");
   dialogue.discardRestOfLine();
 }
@@ -101,9 +100,7 @@ void checkReturningPilotSide(console& dialogue, airGroupStore& groups, const std
     dialogue.print("doesn' t match the side You chose to fly for in Your new\n");
     dialogue.print("campaign. You now need to select the country which corresponds\n");
     dialogue.print("to the country and side set in the new .mis file...\n\n");
-    std::error_code ignored;
-    std::filesystem::remove("ranks", ignored);
-    noteFileChanged("ranks");
+    removeWholeFile("ranks");
     player.chooseNation();
     if (side != player.side()) {
       dialogue.print("\nThe country You chose isn' t on the proper side. Please reconsider.\n");
@@ -144,6 +141,7 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   player.checkSquadron(squadronFile);
   player.playerLine();
   writeMissionFiles(world, text, player, missionMode);
+  commitHeldChanges();
   dialogue.print("\nSaved the first .mis file!\n");
   dialogue.print("Now, start the simulator up, select\n");
   dialogue.print("\"Single player\" in the main menu,\n");
@@ -184,6 +182,7 @@ void setUpFromTemplate(console& dialogue) {
   dialogue.print("files if those were edited. Keep in mind that everything will\n");
   dialogue.print("work with the default values...\n\n");
   { campaignWorld edited(templateFile); }
+  commitHeldChanges();
   dialogue.print("\nAparently, everything is OK!\n\n");
   dialogue.waitForC();
   writeFirstMission(dialogue, templateFile);
@@ -205,13 +204,16 @@ bool restoreBackup(console& dialogue) {
 }  // namespace
 
 int runVornforge() {
+  heldChanges held({backupFolderName});
   console& dialogue = console::active();
   printBanner(dialogue);
+  requireWritableWorkingFolder();
   removeOldCampaign(dialogue);
   if (askStartMenu(dialogue) == '1') {
     setUpFromTemplate(dialogue);
   } else {
     restoreBackup(dialogue);
   }
+  commitHeldChanges();
   return 0;
 }

@@ -40,10 +40,10 @@ void splitWords(const std::string& line, ptrList<std::string, step>& words) {
   }
 }
 
-// Writes the lines, each followed by a line feed; false when the file cannot be written.
+// Writes the lines, each followed by a line feed.
 template <int step>
-bool writeTextLines(const std::string& path, ptrList<std::string, step>& lines) {
+void writeTextLines(const std::string& path, ptrList<std::string, step>& lines) {
   std::string content;
   for (int i = 0; i < lines.count(); ++i) content += *lines.get(i) + '\n';
-  return writeWholeFile(path, content);
+  writeWholeFile(path, content);
 }

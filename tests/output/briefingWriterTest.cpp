@@ -60,12 +60,16 @@ TEST(briefingWriter, oneSectionPerServedGroupInListOrderUpToTheFirstEmptySlot) {
   EXPECT_EQ(folder.read("VORNMission.briefing"), windowsLines(infoPart(world, 12) + sections));
 }
 
-TEST(briefingWriter, aBriefingThatCannotBeWrittenIsNamedOnTheConsole) {
+TEST(briefingWriterDeathTest, aBriefingThatCannotBeWrittenEndsTheProgramNamingItAndTheCause) {
   tempFolder folder;
   folder.write("campaignTime", campaignTimeText());
   std::filesystem::create_directory(folder.path() / "VORNMission.briefing");
-  campaignWorld world(absentMission);
-  scriptedConsole console;
-  writeBriefing(world, 1);
-  EXPECT_EQ(console.printed(), "VORNMission.briefing could not be written!\n");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole console("c\n");
+        campaignWorld world(absentMission);
+        writeBriefing(world, 1);
+      },
+      ::testing::ExitedWithCode(1), "VORNMission.briefing could not be written: [^\n]+\nPress 'c'");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.briefing"));
 }

@@ -60,13 +60,16 @@ TEST(appendFrontMarkers, appendsBehindTheFileWithWindowsLineEnds) {
   EXPECT_EQ(script.printed(), "");
 }
 
-TEST(appendFrontMarkers, aFileThatCannotBeWrittenIsReportedInOneLine) {
+TEST(appendFrontMarkersDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingItAndTheCause) {
   tempFolder folder;
   std::filesystem::create_directory(folder.path() / "VORNMission.mis");
-  scriptedConsole script;
-  markerList red;
-  markerList blue;
-  appendFrontMarkers(red, blue);
-  EXPECT_EQ(script.printed(), "VORNMission.mis could not be written!\n");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script("c\n");
+        markerList red;
+        markerList blue;
+        appendFrontMarkers(red, blue);
+      },
+      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: [^\n]+\nPress 'c'");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.mis"));
 }

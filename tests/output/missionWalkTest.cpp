@@ -107,17 +107,21 @@ TEST(missionWalk, eachModeWritesItsOwnFileOnlyAndATextWithoutEntriesNone) {
   EXPECT_EQ(folder.read("VORNMission.state"), "[A]\r\n[B]\r\n");
 }
 
-TEST(missionWalk, aFileThatCannotBeWrittenIsNamedOnTheConsole) {
+TEST(missionWalkDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingItAndTheCause) {
   tempFolder folder;
   writeClockFiles(folder);
   folder.write("walk.mis", windowsLines(lines{"[A]", "  TIME 12", "[B]"}));
   std::filesystem::create_directory(folder.path() / "VORNMission.state");
-  scriptedConsole console;
-  writeWith(1, "walk.mis");
-  EXPECT_EQ(console.printed(), "VORNMission.state could not be written!\n");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole console("c\n");
+        writeWith(1, "walk.mis");
+      },
+      ::testing::ExitedWithCode(1), "VORNMission.state could not be written: [^\n]+\nPress 'c'");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.state"));
 }
 
-TEST(missionWalk, aReadOnlyMissionFileKeepsItsContent) {
+TEST(missionWalkDeathTest, aReadOnlyMissionFileKeepsItsContent) {
   tempFolder folder;
   writeClockFiles(folder);
   folder.write("walk.mis", windowsLines(lines{"[A]", "  TIME 12", "[B]"}));
@@ -127,9 +131,12 @@ TEST(missionWalk, aReadOnlyMissionFileKeepsItsContent) {
   if (std::ofstream(folder.path() / "VORNMission.mis", std::ios::app)) {
     GTEST_SKIP() << "a read-only file stays writable for this user";
   }
-  scriptedConsole console;
-  writeWith(0, "walk.mis");
-  EXPECT_EQ(console.printed(), "VORNMission.mis could not be written!\n");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole console("c\n");
+        writeWith(0, "walk.mis");
+      },
+      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: [^\n]+\n");
   EXPECT_EQ(folder.read("VORNMission.mis"), "old mission");
 }
 

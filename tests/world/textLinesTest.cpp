@@ -32,6 +32,6 @@ TEST(textLines, writtenLinesEachEndWithALineFeed) {
   lines.addCopy("a");
   lines.addCopy("");
   lines.addCopy("c");
-  ASSERT_TRUE(writeTextLines("out.dat", lines));
+  writeTextLines("out.dat", lines);
   EXPECT_EQ(folder.read("out.dat"), "a\n\nc\n");
 }

@@ -1,0 +1,11 @@
+#include "platform/fileFailureReport.h"
+
+#include "platform/console.h"
+#include "platform/programExit.h"
+
+void reportFileFailure(const std::string& name, const std::string& done, const std::string& cause) {
+  console& dialogue = console::active();
+  dialogue.print(name + " could not be " + done + ": " + cause + "\n");
+  dialogue.waitForC();
+  endProgram(1);
+}

@@ -1,0 +1,262 @@
+#include "platform/heldChanges.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+#include "platform/commitJournal.h"
+#include "platform/fileFailureReport.h"
+#include "platform/systemFiles.h"
+
+namespace fs = std::filesystem;
+
+const char* const temporaryFileEnding = ".vorn-new";
+const char* const commitJournalName = "vorn-commit.journal";
+
+namespace {
+
+struct heldFolder {
+  std::string name;
+  bool removal = false;  // else the folder is made
+};
+
+// One unit's changes, in the order they were first made.
+struct unit {
+  std::vector<std::string> order;
+  std::unordered_map<std::string, heldFile> files;
+  std::vector<heldFolder> folders;
+
+  bool empty() const { return order.empty() && folders.empty(); }
+};
+
+bool holding = false;
+
+unit& heldUnit() {
+  static unit held;
+  return held;
+}
+
+std::string absoluteKey(const std::string& path) {
+  std::error_code ignored;
+  return fs::absolute(fs::path(path), ignored).lexically_normal().string();
+}
+
+// The name a journal keeps: relative to the working folder where the file lies in
+// it, so that a folder moved between a kill and the next run still finds its own.
+std::string journalName(const std::string& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(fs::path(path), ignored).lexically_normal();
+  const fs::path relative = absolute.lexically_relative(fs::current_path(ignored));
+  if (relative.empty() || *relative.begin() == "..") return absolute.generic_string();
+  return relative.generic_string();
+}
+
+void removeQuietly(const std::vector<std::string>& temporaries) {
+  std::string ignored;
+  for (const std::string& temporary : temporaries) systemFiles::active().remove(temporary, ignored);
+}
+
+void makeFolders(const unit& changes) {
+  std::string cause;
+  for (const heldFolder& folder : changes.folders) {
+    if (!folder.removal && !systemFiles::active().makeFolder(folder.name, cause)) {
+      reportFileFailure(folder.name, "created", cause);
+    }
+  }
+}
+
+// Writes every new content beside its target; on a failure the temporary files
+// written so far are removed and the failure reported.
+commitJournal writeTemporaries(const unit& changes) {
+  commitJournal journal;
+  std::vector<std::string> written;
+  std::string cause;
+  for (const std::string& key : changes.order) {
+    const heldFile& file = changes.files.at(key);
+    journalStep step;
+    step.target = journalName(file.name);
+    if (file.removed) {
+      step.what = journalStep::kind::remove;
+    } else {
+      step.temporary = step.target + temporaryFileEnding;
+      if (!systemFiles::active().writeFlushed(step.temporary, file.bytes, cause)) {
+        written.push_back(step.temporary);
+        removeQuietly(written);
+        reportFileFailure(file.name, "written", cause);
+      }
+      written.push_back(step.temporary);
+    }
+    journal.push_back(step);
+  }
+  for (const heldFolder& folder : changes.folders) {
+    if (!folder.removal) continue;
+    journalStep step;
+    step.what = journalStep::kind::removeFolder;
+    step.target = journalName(folder.name);
+    journal.push_back(step);
+  }
+  return journal;
+}
+
+std::vector<std::string> temporariesOf(const commitJournal& journal) {
+  std::vector<std::string> temporaries;
+  for (const journalStep& step : journal) {
+    if (step.what == journalStep::kind::replace) temporaries.push_back(step.temporary);
+  }
+  return temporaries;
+}
+
+void writeJournal(const commitJournal& journal) {
+  const std::string temporary = std::string(commitJournalName) + temporaryFileEnding;
+  systemFiles& files = systemFiles::active();
+  std::string cause;
+  if (!files.writeFlushed(temporary, journalText(journal), cause) ||
+      !files.replace(temporary, commitJournalName, cause)) {
+    std::vector<std::string> leftovers = temporariesOf(journal);
+    leftovers.push_back(temporary);
+    removeQuietly(leftovers);
+    reportFileFailure(commitJournalName, "written", cause);
+  }
+  files.flushFolder(".");
+}
+
+void removeJournal() {
+  std::string cause;
+  if (!systemFiles::active().remove(commitJournalName, cause)) {
+    reportFileFailure(commitJournalName, "removed", cause);
+  }
+  systemFiles::active().flushFolder(".");
+}
+
+void commit(unit& changes) {
+  if (changes.empty()) return;
+  makeFolders(changes);
+  const commitJournal journal = writeTemporaries(changes);
+  // One step alone is atomic already and needs no journal.
+  const bool alone = journal.size() <= 1;
+  if (!alone) writeJournal(journal);
+  carryOut(journal);
+  if (!alone) removeJournal();
+  for (const std::string& key : changes.order) noteFileChanged(changes.files.at(key).name);
+  changes = unit();
+}
+
+heldFile& changeOf(unit& changes, const std::string& path) {
+  const std::string key = absoluteKey(path);
+  auto found = changes.files.find(key);
+  if (found == changes.files.end()) {
+    changes.order.push_back(key);
+    found = changes.files.emplace(key, heldFile()).first;
+    found->second.name = path;
+  }
+  return found->second;
+}
+
+void hold(const std::string& path, bool removed, std::string bytes) {
+  unit single;
+  unit& changes = holding ? heldUnit() : single;
+  heldFile& file = changeOf(changes, path);
+  file.removed = removed;
+  file.bytes = std::move(bytes);
+  file.lines.reset();
+  noteFileChanged(path);
+  if (!holding) commit(single);
+}
+
+void holdFolderChange(const std::string& path, bool removal) {
+  unit single;
+  unit& changes = holding ? heldUnit() : single;
+  const std::string key = absoluteKey(path);
+  bool known = false;
+  for (heldFolder& folder : changes.folders) {
+    if (absoluteKey(folder.name) != key) continue;
+    folder.removal = removal;
+    known = true;
+  }
+  if (!known) changes.folders.push_back({path, removal});
+  if (!holding) commit(single);
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void removeTemporariesIn(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(folder, error))) return;
+  std::vector<std::string> leftovers;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code ignored;
+    if (endsWith(name, temporaryFileEnding) && !entry->is_directory(ignored)) {
+      leftovers.push_back((folder / name).string());
+    }
+  }
+  std::string cause;
+  for (const std::string& leftover : leftovers) {
+    if (!systemFiles::active().remove(leftover, cause)) reportFileFailure(leftover, "removed", cause);
+  }
+}
+
+}  // namespace
+
+heldFile* findHeldFile(const std::string& absolutePath) {
+  if (!holding) return nullptr;
+  unit& changes = heldUnit();
+  const auto found = changes.files.find(absolutePath);
+  return found == changes.files.end() ? nullptr : &found->second;
+}
+
+heldChanges::heldChanges(const std::vector<std::string>& folders) {
+  finishInterruptedCommit(folders);
+  heldUnit() = unit();
+  holding = true;
+}
+
+heldChanges::~heldChanges() {
+  holding = false;
+  for (const std::string& key : heldUnit().order) noteFileChanged(heldUnit().files.at(key).name);
+  heldUnit() = unit();
+}
+
+void commitHeldChanges() {
+  if (holding) commit(heldUnit());
+}
+
+void finishInterruptedCommit(const std::vector<std::string>& folders) {
+  std::error_code error;
+  if (fs::is_regular_file(fs::symlink_status(commitJournalName, error))) {
+    std::ifstream file(fs::path(commitJournalName), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    file.close();
+    commitJournal journal;
+    // A journal is renamed into place whole, so one that does not read is not
+    // one of ours to carry out.
+    if (readJournalText(text.str(), journal)) carryOut(journal);
+    removeJournal();
+    for (const journalStep& step : journal) noteFileChanged(step.target);
+  }
+  removeTemporariesIn(".");
+  for (const std::string& folder : folders) removeTemporariesIn(folder);
+}
+
+void requireWritableWorkingFolder() {
+  const std::string probe = std::string("vorn-write-check") + temporaryFileEnding;
+  std::string cause;
+  if (!systemFiles::active().writeFlushed(probe, std::string(), cause) ||
+      !systemFiles::active().remove(probe, cause)) {
+    std::error_code ignored;
+    reportFileFailure(fs::current_path(ignored).string(), "written", cause);
+  }
+}
+
+void holdWrite(const std::string& path, std::string bytes) { hold(path, false, std::move(bytes)); }
+
+void holdRemoval(const std::string& path) { hold(path, true, std::string()); }
+
+void holdFolder(const std::string& path) { holdFolderChange(path, false); }
+
+void holdFolderRemovalIfEmpty(const std::string& path) { holdFolderChange(path, true); }

@@ -1,0 +1,70 @@
+#pragma once
+// A phase of a run changes the campaign's files as one unit. While changes are
+// held, every write, copy and removal of a file stays in memory, where every
+// reader finds it at once (platform/fileCache.h hands out what was written as it
+// hands out what was read), and reaches the disk only when the unit commits:
+// after a kill, a full disk or a failed write, a file holds either what it held
+// before the unit or what the unit gave it, and so does the whole set of files.
+//
+// A commit writes every new content to a temporary file beside its target and
+// flushes it to the disk, then writes a journal naming those files, renames each
+// over its target, carries out the removals and removes the journal. A run that
+// finds a journal finishes its renames before anything else (a killed commit
+// rolls forward); temporary files without a journal are removed (a killed phase
+// rolls back). A failure prints one line naming the file and the cause, waits
+// for 'c' and ends the program with exit code 1.
+//
+// Without held changes (tests, probes) each change is committed on its own at once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fileCache.h"
+
+// What a unit holds for one file.
+struct heldFile {
+  std::string name;  // as its writer named it, for messages
+  bool removed = false;
+  std::string bytes;  // the new content, unless removed
+  std::shared_ptr<const textFileLines> lines;  // the content's lines, once asked for
+};
+
+// The held change of the file at `absolutePath` (platform/fileCache.h's form);
+// null when none is held.
+heldFile* findHeldFile(const std::string& absolutePath);
+
+// Holds the working folder's changes while it lives. Starting, it finishes or
+// clears a commit that an earlier run left unfinished in the working folder and
+// in `folders` (relative to it); ending, it drops whatever it still holds
+// uncommitted, and later changes are made at once again.
+class heldChanges {
+ public:
+  explicit heldChanges(const std::vector<std::string>& folders);
+  ~heldChanges();
+  heldChanges(const heldChanges&) = delete;
+  heldChanges& operator=(const heldChanges&) = delete;
+};
+
+// Commits everything held as one unit; holding goes on for the next unit.
+// Without held changes, nothing.
+void commitHeldChanges();
+
+// Finishes a commit that a killed run left unfinished in the working folder, and
+// removes temporary files in the working folder and in `folders` that no journal
+// names. A failure is reported as a failed commit is.
+void finishInterruptedCommit(const std::vector<std::string>& folders);
+
+// Vornforge's first step: a working folder in which no file can be made is
+// reported (its path and the cause) before any question is asked.
+void requireWritableWorkingFolder();
+
+// The changes that `writeWholeFile` and its kin (platform/textFile.h) hand over.
+void holdWrite(const std::string& path, std::string bytes);
+void holdRemoval(const std::string& path);
+void holdFolder(const std::string& path);
+void holdFolderRemovalIfEmpty(const std::string& path);
+
+// The names the unit's own files bear, so that nothing else takes them: a
+// temporary file is its target's name with this ending, in its target's folder.
+extern const char* const temporaryFileEnding;
+extern const char* const commitJournalName;

@@ -1,0 +1,40 @@
+#include "platform/systemFiles.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+systemFiles* replacedBy = nullptr;
+}
+
+systemFiles& systemFiles::active() {
+  static systemFiles own;
+  return replacedBy != nullptr ? *replacedBy : own;
+}
+
+void systemFiles::setActive(systemFiles* replacement) { replacedBy = replacement; }
+
+bool systemFiles::remove(const fs::path& file, std::string& cause) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (!error) return true;
+  cause = error.message();
+  return false;
+}
+
+bool systemFiles::makeFolder(const fs::path& folder, std::string& cause) {
+  std::error_code error;
+  fs::create_directory(folder, error);
+  if (!error) return true;
+  cause = error.message();
+  return false;
+}
+
+bool systemFiles::removeFolder(const fs::path& folder, std::string& cause) {
+  std::error_code error;
+  fs::remove(folder, error);
+  if (!error) return true;
+  cause = error.message();
+  return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The operating system's file operations that change the disk, the only ones the
+// programs use: every campaign file reaches the disk through them (by way of
+// platform/heldChanges.h). Each operation either succeeds or leaves a cause that
+// names why it failed ("No space left on device"); none of them prints or ends
+// the program.
+//
+// The active instance is the operating system's own unless a test replaces it,
+// for example by one that fails the Nth operation.
+#include <filesystem>
+#include <string>
+
+class systemFiles {
+ public:
+  virtual ~systemFiles() = default;
+
+  static systemFiles& active();
+  // Makes `replacement` the active instance; nullptr gives the system's own back.
+  static void setActive(systemFiles* replacement);
+
+  // Creates or truncates `file`, writes `content` byte for byte and flushes it to
+  // the disk before it returns.
+  virtual bool writeFlushed(const std::filesystem::path& file, const std::string& content, std::string& cause);
+  // Renames `from` to `to`, replacing a file `to` in one step: whoever opens `to`
+  // finds either its old content or the new one.
+  virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& cause);
+  // Removes a file or a link (never what a link points to). A missing file is no failure.
+  virtual bool remove(const std::filesystem::path& file, std::string& cause);
+  // Creates a folder; one that exists already is no failure.
+  virtual bool makeFolder(const std::filesystem::path& folder, std::string& cause);
+  // Removes an empty folder or a link to a folder (never what it points to).
+  virtual bool removeFolder(const std::filesystem::path& folder, std::string& cause);
+  // Makes the renames and removals in `folder` durable where the system needs
+  // that asked for separately; failures are not reported (some file systems
+  // cannot do it and keep the entries durable by themselves).
+  virtual void flushFolder(const std::filesystem::path& folder);
+};
