@@ -29,6 +29,9 @@ namespace {
 
 const char* const stateFile = "VORNMission.state";
 const char* const backupStateFile = "DataBackup/VORNMission.state";
+// The commit that ends a run's work: a run that finds it interrupted and
+// finishes it has nothing left to do.
+const char* const nextMissionCommit = "next mission";
 
 void updatePilotAfterMission(const campaignDate& date) {
   pilot player;
@@ -95,6 +98,13 @@ void checkCampaignEnd() {
   }
 }
 
+void tellMissionSaved(console& dialogue) {
+  dialogue.print("\nThe next mission file was just saved.\n");
+  dialogue.print("Please navigate to the main menu, and then\n");
+  dialogue.print("select 'Single missions' again to see the\n");
+  dialogue.print("campaign progress report.\n\n");
+}
+
 void writeNextMission(console& dialogue, modeFlag& mode) {
   checkCampaignEnd();
   campaignWorld world(stateFile);
@@ -106,11 +116,8 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
   player.checkSquadron();
   player.playerLine();
   writeMissionFiles(world, state, player, mode);
-  commitHeldChanges();
-  dialogue.print("\nThe next mission file was just saved.\n");
-  dialogue.print("Please navigate to the main menu, and then\n");
-  dialogue.print("select 'Single missions' again to see the\n");
-  dialogue.print("campaign progress report.\n\n");
+  commitHeldChanges(nextMissionCommit);
+  tellMissionSaved(dialogue);
 }
 
 }  // namespace
@@ -119,6 +126,11 @@ int runVornhold() {
   heldChanges held({backupFolderName});
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
+  if (held.finishedCommit() == nextMissionCommit) {
+    tellMissionSaved(dialogue);
+    dialogue.waitForC();
+    return 0;
+  }
   if (!fileOpensForReading(stateFile)) {
     dialogue.print("The campaign hasn' t been initialized yet.\n");
     dialogue.print("Please, run the Vornforge.exe.\n\n");

@@ -43,8 +43,8 @@ fs::path folderOf(const std::string& target) {
 }  // namespace
 
 std::string journalText(const commitJournal& journal) {
-  std::string text = std::string(heading) + '\n';
-  for (const journalStep& step : journal) {
+  std::string text = std::string(heading) + '\n' + "label\t" + journal.label + '\n';
+  for (const journalStep& step : journal.steps) {
     text += wordOf(step.what);
     if (step.what == journalStep::kind::replace) text += '\t' + step.temporary;
     text += '\t' + step.target + '\n';
@@ -56,6 +56,8 @@ bool readJournalText(const std::string& text, commitJournal& journal) {
   std::istringstream lines(text);
   std::string line;
   if (!std::getline(lines, line) || line != heading) return false;
+  if (!std::getline(lines, line) || line.compare(0, 6, "label\t") != 0) return false;
+  journal.label = line.substr(6);
   while (std::getline(lines, line)) {
     if (line == ending) return true;
     std::vector<std::string> fields;
@@ -76,7 +78,7 @@ bool readJournalText(const std::string& text, commitJournal& journal) {
     } else {
       return false;
     }
-    journal.push_back(step);
+    journal.steps.push_back(step);
   }
   return false;
 }
@@ -85,7 +87,7 @@ void carryOut(const commitJournal& journal) {
   systemFiles& files = systemFiles::active();
   std::set<fs::path> folders;
   std::string cause;
-  for (const journalStep& step : journal) {
+  for (const journalStep& step : journal.steps) {
     folders.insert(folderOf(step.target));
     switch (step.what) {
       case journalStep::kind::replace:

@@ -11,7 +11,10 @@ struct journalStep {
   std::string temporary;  // replace: the file renamed over the target
   std::string target;     // a file or folder, relative to the working folder where it lies in it
 };
-using commitJournal = std::vector<journalStep>;
+struct commitJournal {
+  std::string label;  // what the commit completes, as its committer called it
+  std::vector<journalStep> steps;
+};
 
 // The journal as the text of its file, and back; false when the text is not a
 // whole journal.

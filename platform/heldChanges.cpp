@@ -88,21 +88,21 @@ commitJournal writeTemporaries(const unit& changes) {
       }
       written.push_back(step.temporary);
     }
-    journal.push_back(step);
+    journal.steps.push_back(step);
   }
   for (const heldFolder& folder : changes.folders) {
     if (!folder.removal) continue;
     journalStep step;
     step.what = journalStep::kind::removeFolder;
     step.target = journalName(folder.name);
-    journal.push_back(step);
+    journal.steps.push_back(step);
   }
   return journal;
 }
 
 std::vector<std::string> temporariesOf(const commitJournal& journal) {
   std::vector<std::string> temporaries;
-  for (const journalStep& step : journal) {
+  for (const journalStep& step : journal.steps) {
     if (step.what == journalStep::kind::replace) temporaries.push_back(step.temporary);
   }
   return temporaries;
@@ -130,12 +130,13 @@ void removeJournal() {
   systemFiles::active().flushFolder(".");
 }
 
-void commit(unit& changes) {
+void commit(unit& changes, const std::string& label) {
   if (changes.empty()) return;
   makeFolders(changes);
-  const commitJournal journal = writeTemporaries(changes);
+  commitJournal journal = writeTemporaries(changes);
+  journal.label = label;
   // One step alone is atomic already and needs no journal.
-  const bool alone = journal.size() <= 1;
+  const bool alone = journal.steps.size() <= 1;
   if (!alone) writeJournal(journal);
   carryOut(journal);
   if (!alone) removeJournal();
@@ -162,7 +163,7 @@ void hold(const std::string& path, bool removed, std::string bytes) {
   file.bytes = std::move(bytes);
   file.lines.reset();
   noteFileChanged(path);
-  if (!holding) commit(single);
+  if (!holding) commit(single, std::string());
 }
 
 void holdFolderChange(const std::string& path, bool removal) {
@@ -176,7 +177,7 @@ void holdFolderChange(const std::string& path, bool removal) {
     known = true;
   }
   if (!known) changes.folders.push_back({path, removal});
-  if (!holding) commit(single);
+  if (!holding) commit(single, std::string());
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -209,8 +210,8 @@ heldFile* findHeldFile(const std::string& absolutePath) {
   return found == changes.files.end() ? nullptr : &found->second;
 }
 
-heldChanges::heldChanges(const std::vector<std::string>& folders) {
-  finishInterruptedCommit(folders);
+heldChanges::heldChanges(const std::vector<std::string>& folders)
+    : finished(finishInterruptedCommit(folders)) {
   heldUnit() = unit();
   holding = true;
 }
@@ -221,11 +222,12 @@ heldChanges::~heldChanges() {
   heldUnit() = unit();
 }
 
-void commitHeldChanges() {
-  if (holding) commit(heldUnit());
+void commitHeldChanges(const std::string& label) {
+  if (holding) commit(heldUnit(), label);
 }
 
-void finishInterruptedCommit(const std::vector<std::string>& folders) {
+std::string finishInterruptedCommit(const std::vector<std::string>& folders) {
+  std::string finished;
   std::error_code error;
   if (fs::is_regular_file(fs::symlink_status(commitJournalName, error))) {
     std::ifstream file(fs::path(commitJournalName), std::ios::binary);
@@ -235,12 +237,16 @@ void finishInterruptedCommit(const std::vector<std::string>& folders) {
     commitJournal journal;
     // A journal is renamed into place whole, so one that does not read is not
     // one of ours to carry out.
-    if (readJournalText(text.str(), journal)) carryOut(journal);
+    if (readJournalText(text.str(), journal)) {
+      carryOut(journal);
+      finished = journal.label;
+    }
     removeJournal();
-    for (const journalStep& step : journal) noteFileChanged(step.target);
+    for (const journalStep& step : journal.steps) noteFileChanged(step.target);
   }
   removeTemporariesIn(".");
   for (const std::string& folder : folders) removeTemporariesIn(folder);
+  return finished;
 }
 
 void requireWritableWorkingFolder() {

@@ -43,16 +43,26 @@ class heldChanges {
   ~heldChanges();
   heldChanges(const heldChanges&) = delete;
   heldChanges& operator=(const heldChanges&) = delete;
+
+  // The label of the commit that an earlier run left unfinished and this one
+  // finished; empty when there was none.
+  const std::string& finishedCommit() const { return finished; }
+
+ private:
+  std::string finished;
 };
 
 // Commits everything held as one unit; holding goes on for the next unit.
-// Without held changes, nothing.
-void commitHeldChanges();
+// `label` says what the commit completes, so that a run that finds it
+// interrupted knows what it finishes (`finishedCommit`). Without held changes,
+// nothing.
+void commitHeldChanges(const std::string& label = std::string());
 
 // Finishes a commit that a killed run left unfinished in the working folder, and
 // removes temporary files in the working folder and in `folders` that no journal
-// names. A failure is reported as a failed commit is.
-void finishInterruptedCommit(const std::vector<std::string>& folders);
+// names; returns the finished commit's label (empty when none was found). A
+// failure is reported as a failed commit is.
+std::string finishInterruptedCommit(const std::vector<std::string>& folders);
 
 // Vornforge's first step: a working folder in which no file can be made is
 // reported (its path and the cause) before any question is asked.

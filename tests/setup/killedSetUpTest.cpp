@@ -1,0 +1,136 @@
+// Vornforge stopped at every operation that changes the disk: a write, rename or
+// removal that fails, or the process killed right there. The user then runs it
+// again and answers what it asks; the set-up must end byte for byte as one
+// uninterrupted set-up ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/heldChanges.h"
+#include "setup/vornforgeRoad.h"
+#include "support/faultyFiles.h"
+#include "support/folderSnapshot.h"
+#include "support/scriptedConsole.h"
+#include "support/tempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string examples = VORN_EXAMPLES_DIR;
+
+std::vector<std::string> exampleAnswerLines() {
+  std::ifstream file(examples + "/vornforge-answers.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(file, line)) lines.push_back(line);
+  return lines;
+}
+
+// The example's answers as the folder asks for them: the removal pause of an old
+// campaign first, and no nation or name for a pilot whose log book is there.
+std::string answersFor(const tempFolder& folder) {
+  const std::vector<std::string> lines = exampleAnswerLines();
+  const std::size_t nation = lines.size() - 6;  // nation, name, then four pauses
+  std::string answers = folder.exists("VORNMission.state") ? "c\n" : "";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool pilotQuestion = i == nation || i == nation + 1;
+    if (!(pilotQuestion && folder.exists("pilotLogBook"))) answers += lines[i] + "\n";
+  }
+  return answers;
+}
+
+void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
+  restoreSnapshot(folder.path(), start);
+  const fs::path countFile = folder.path().string() + ".count";
+  const std::string answers = answersFor(folder);
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen(answers);
+        faultyFiles counting;
+        const int exitCode = runVornforge();
+        std::ofstream(countFile) << counting.count();
+        std::_Exit(exitCode);
+      },
+      ::testing::ExitedWithCode(0), "");
+  if (operations != nullptr) std::ifstream(countFile) >> *operations;
+  fs::remove(countFile);
+}
+
+void sweepVornforge(faultyFiles::fault kind) {
+  tempFolder folder;
+  std::ifstream example(examples + "/template.mis", std::ios::binary);
+  std::ostringstream text;
+  text << example.rdbuf();
+  const folderSnapshot start = {{"template.mis", text.str()}};
+  long operations = 0;
+  runVornforgeFrom(folder, start, &operations);
+  const folderSnapshot finished = snapshotOf(folder.path());
+  ASSERT_GT(operations, 10);
+  for (const auto& [name, content] : finished) {
+    EXPECT_EQ(name.find(temporaryFileEnding), std::string::npos) << name;
+    EXPECT_EQ(name.find(commitJournalName), std::string::npos) << name;
+  }
+
+  std::set<folderSnapshot> finishedFrom = {start};
+  for (long n = 1; n <= operations; ++n) {
+    restoreSnapshot(folder.path(), start);
+    const std::string answers = answersFor(folder);
+    if (kind == faultyFiles::fault::fail) {
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole screen(answers);
+            faultyFiles failing(n, kind);
+            std::_Exit(runVornforge());
+          },
+          ::testing::ExitedWithCode(1), "could not be [a-z]+: simulated failure\nPress 'c'")
+          << "operation " << n;
+    } else {
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole screen(answers);
+            faultyFiles killing(n, kind);
+            std::_Exit(runVornforge());
+          },
+          ::testing::ExitedWithCode(faultyFiles::killedExitCode), "")
+          << "operation " << n;
+    }
+    // What the next run finds once it has finished or cleared the interrupted
+    // commit, which decides what it asks.
+    finishInterruptedCommit({"DataBackup"});
+    const folderSnapshot left = snapshotOf(folder.path());
+    if (finishedFrom.count(left) > 0) continue;
+    runVornforgeFrom(folder, left);
+    const folderSnapshot repeated = snapshotOf(folder.path());
+    EXPECT_TRUE(repeated == finished) << "operation " << n << " of " << operations << ": "
+                                      << differencesOf(finished, repeated);
+    if (repeated == finished) finishedFrom.insert(left);
+  }
+}
+
+}  // namespace
+
+// The sweeps fork a process per run; where death tests start the test program
+// anew for each (Windows), they would take hours, and the rename and the roll
+// forward that differ there have tests of their own.
+#ifdef _WIN32
+#define SKIP_WHERE_DEATH_TESTS_RESTART() GTEST_SKIP() << "runs natively only"
+#else
+#define SKIP_WHERE_DEATH_TESTS_RESTART() (void)0
+#endif
+
+TEST(killedSetUpDeathTest, aFailedOperationIsMendedBySettingTheCampaignUpAgain) {
+  SKIP_WHERE_DEATH_TESTS_RESTART();
+  sweepVornforge(faultyFiles::fault::fail);
+}
+
+TEST(killedSetUpDeathTest, aKillAtAnyOperationIsMendedBySettingTheCampaignUpAgain) {
+  SKIP_WHERE_DEATH_TESTS_RESTART();
+  sweepVornforge(faultyFiles::fault::kill);
+}
