@@ -56,7 +56,8 @@ folderSnapshot campaignAfterFlight(const tempFolder& folder, const std::string& 
   return flown;
 }
 
-// One Vornhold run from `start`; the count of its disk operations when asked.
+// One Vornhold run from `start`, ending as an ordinary run ends; the count of its
+// disk operations when asked.
 void runVornholdFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
   restoreSnapshot(folder.path(), start);
   const fs::path countFile = folder.path().string() + ".count";
@@ -93,7 +94,7 @@ void sweepVornhold(const std::string& log, faultyFiles::fault kind) {
             faultyFiles failing(n, kind);
             std::_Exit(runVornhold());
           },
-          ::testing::ExitedWithCode(1), "could not be [a-z]+: simulated failure\nPress 'c'")
+          ::testing::ExitedWithCode(1), "could not be .+: simulated failure\nPress 'c'")
           << "operation " << n;
     } else {
       EXPECT_EXIT(
@@ -125,6 +126,45 @@ void sweepVornhold(const std::string& log, faultyFiles::fault kind) {
 #else
 #define SKIP_WHERE_DEATH_TESTS_RESTART() (void)0
 #endif
+
+TEST(killedVornholdRunDeathTest, twoRunsAfterOneFlightCountItOnceAsARunWithoutAnEventLogWould) {
+  tempFolder folder;
+  const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
+  runVornholdFrom(folder, flown);
+  folderSnapshot once = snapshotOf(folder.path());
+  EXPECT_EQ(once.count("kill.log"), 0u);
+  EXPECT_EQ(once["kill.log.evaluated"], flown.at("kill.log"));
+  runVornholdFrom(folder, once);
+  const folderSnapshot twice = snapshotOf(folder.path());
+
+  once.erase("kill.log");
+  runVornholdFrom(folder, once);
+  const folderSnapshot withoutLog = snapshotOf(folder.path());
+  EXPECT_TRUE(twice == withoutLog) << differencesOf(withoutLog, twice);
+}
+
+TEST(killedVornholdRunDeathTest, aDamagedFileInTheFirstPhaseLeavesTheFlightToTheRunAfterTheRepair) {
+  tempFolder folder;
+  const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
+  runVornholdFrom(folder, flown);
+  const folderSnapshot finished = snapshotOf(folder.path());
+
+  folderSnapshot damaged = flown;
+  damaged["static.dat"] += "artillery cut short @@@!#$\n";
+  restoreSnapshot(folder.path(), damaged);
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        std::_Exit(runVornhold());
+      },
+      ::testing::ExitedWithCode(1), "static.dat file corrupt!");
+  const folderSnapshot stopped = snapshotOf(folder.path());
+  EXPECT_TRUE(stopped == damaged) << differencesOf(damaged, stopped);
+
+  runVornholdFrom(folder, flown);
+  const folderSnapshot repaired = snapshotOf(folder.path());
+  EXPECT_TRUE(repaired == finished) << differencesOf(finished, repaired);
+}
 
 TEST(killedVornholdRunDeathTest, aFailedOperationOfAnOrdinaryRunIsFinishedByTheNextRun) {
   SKIP_WHERE_DEATH_TESTS_RESTART();

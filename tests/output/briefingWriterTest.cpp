@@ -70,6 +70,6 @@ TEST(briefingWriterDeathTest, aBriefingThatCannotBeWrittenEndsTheProgramNamingIt
         campaignWorld world(absentMission);
         writeBriefing(world, 1);
       },
-      ::testing::ExitedWithCode(1), "VORNMission.briefing could not be written: [^\n]+\nPress 'c'");
+      ::testing::ExitedWithCode(1), "VORNMission.briefing could not be written: .+\nPress 'c'");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.briefing"));
 }

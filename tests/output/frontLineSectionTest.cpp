@@ -70,6 +70,6 @@ TEST(appendFrontMarkersDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingIt
         markerList blue;
         appendFrontMarkers(red, blue);
       },
-      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: [^\n]+\nPress 'c'");
+      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: .+\nPress 'c'");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.mis"));
 }

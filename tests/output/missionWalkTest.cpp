@@ -117,7 +117,7 @@ TEST(missionWalkDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingItAndTheC
         scriptedErrorConsole console("c\n");
         writeWith(1, "walk.mis");
       },
-      ::testing::ExitedWithCode(1), "VORNMission.state could not be written: [^\n]+\nPress 'c'");
+      ::testing::ExitedWithCode(1), "VORNMission.state could not be written: .+\nPress 'c'");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.state"));
 }
 
@@ -136,7 +136,7 @@ TEST(missionWalkDeathTest, aReadOnlyMissionFileKeepsItsContent) {
         scriptedErrorConsole console("c\n");
         writeWith(0, "walk.mis");
       },
-      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: [^\n]+\n");
+      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: .+\n");
   EXPECT_EQ(folder.read("VORNMission.mis"), "old mission");
 }
 

@@ -89,7 +89,7 @@ void sweepVornforge(faultyFiles::fault kind) {
             faultyFiles failing(n, kind);
             std::_Exit(runVornforge());
           },
-          ::testing::ExitedWithCode(1), "could not be [a-z]+: simulated failure\nPress 'c'")
+          ::testing::ExitedWithCode(1), "could not be .+: simulated failure\nPress 'c'")
           << "operation " << n;
     } else {
       EXPECT_EXIT(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mission/worldTemplate.h"
+#include "support/faultyFiles.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "vornforgeSession.h"
@@ -106,4 +107,18 @@ TEST(vornforgeRoadDeathTest, aTemplateWithoutAPilotEndsTheProgramAndWritesNothin
               c.templateWritten ? std::set<std::string>{"plan.mis"} : std::set<std::string>{})
         << c.what;
   }
+}
+
+TEST(vornforgeRoadDeathTest, aFolderInWhichNoFileCanBeMadeIsToldOnceBeforeAnyQuestion) {
+  tempFolder folder;
+  folder.write("template.mis", windowsLines(worldTemplateLines()));
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script(freshSetUpAnswers("template.mis", worldTemplateAnswers()));
+        faultyFiles readOnly(1, faultyFiles::fault::fail);
+        runVornforge();
+      },
+      ::testing::ExitedWithCode(1),
+      "old campaign.\n\n.+ could not be written: simulated failure\nPress 'c' and then ENTER to continue!\n$");
+  EXPECT_EQ(entriesOf(folder.path()), std::set<std::string>{"template.mis"});
 }
