@@ -16,6 +16,7 @@
 #include "setup/vornforgeRoad.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/forkedRuns.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 
@@ -118,16 +119,8 @@ void sweepVornhold(const std::string& log, faultyFiles::fault kind) {
 
 }  // namespace
 
-// The sweeps fork a process per run; where death tests start the test program
-// anew for each (Windows), they would take hours, and the rename and the roll
-// forward that differ there have tests of their own.
-#ifdef _WIN32
-#define SKIP_WHERE_DEATH_TESTS_RESTART() GTEST_SKIP() << "runs natively only"
-#else
-#define SKIP_WHERE_DEATH_TESTS_RESTART() (void)0
-#endif
-
 TEST(killedVornholdRunDeathTest, twoRunsAfterOneFlightCountItOnceAsARunWithoutAnEventLogWould) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   tempFolder folder;
   const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
   runVornholdFrom(folder, flown);
@@ -144,6 +137,7 @@ TEST(killedVornholdRunDeathTest, twoRunsAfterOneFlightCountItOnceAsARunWithoutAn
 }
 
 TEST(killedVornholdRunDeathTest, aDamagedFileInTheFirstPhaseLeavesTheFlightToTheRunAfterTheRepair) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   tempFolder folder;
   const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
   runVornholdFrom(folder, flown);
@@ -167,21 +161,21 @@ TEST(killedVornholdRunDeathTest, aDamagedFileInTheFirstPhaseLeavesTheFlightToThe
 }
 
 TEST(killedVornholdRunDeathTest, aFailedOperationOfAnOrdinaryRunIsFinishedByTheNextRun) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornhold("run01.log", faultyFiles::fault::fail);
 }
 
 TEST(killedVornholdRunDeathTest, aKillAtAnyOperationOfAnOrdinaryRunIsFinishedByTheNextRun) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornhold("run01.log", faultyFiles::fault::kill);
 }
 
 TEST(killedVornholdRunDeathTest, aFailedOperationOfARunThatResetsTheCampaignIsFinishedByTheNextRun) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornhold("run08.log", faultyFiles::fault::fail);
 }
 
 TEST(killedVornholdRunDeathTest, aKillAtAnyOperationOfARunThatResetsTheCampaignIsFinishedByTheNextRun) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornhold("run08.log", faultyFiles::fault::kill);
 }

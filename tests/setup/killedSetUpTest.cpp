@@ -16,6 +16,7 @@
 #include "setup/vornforgeRoad.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/forkedRuns.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 
@@ -116,21 +117,12 @@ void sweepVornforge(faultyFiles::fault kind) {
 
 }  // namespace
 
-// The sweeps fork a process per run; where death tests start the test program
-// anew for each (Windows), they would take hours, and the rename and the roll
-// forward that differ there have tests of their own.
-#ifdef _WIN32
-#define SKIP_WHERE_DEATH_TESTS_RESTART() GTEST_SKIP() << "runs natively only"
-#else
-#define SKIP_WHERE_DEATH_TESTS_RESTART() (void)0
-#endif
-
 TEST(killedSetUpDeathTest, aFailedOperationIsMendedBySettingTheCampaignUpAgain) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornforge(faultyFiles::fault::fail);
 }
 
 TEST(killedSetUpDeathTest, aKillAtAnyOperationIsMendedBySettingTheCampaignUpAgain) {
-  SKIP_WHERE_DEATH_TESTS_RESTART();
+  SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornforge(faultyFiles::fault::kill);
 }
