@@ -161,5 +161,7 @@ void campaignDate::readMissionDuration() {
     return;
   }
   const int minutes = parseInt(durationLine.substr(open + 1, close - open - 1));
-  missionDuration = std::clamp(minutes, -longestMission, longestMission);
+  // A flown mission takes time: a negative duration would turn the clock back
+  // and take flight hours from the pilot.
+  missionDuration = std::clamp(minutes, 0, longestMission);
 }

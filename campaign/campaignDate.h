@@ -54,8 +54,9 @@ class campaignDate {
   // '[' and the first ']' of the first line that contains "duration". Without
   // "kill.log", or without such a line, the minutes stay as they are; a line
   // without a '[' followed by a ']', or with no number between them, gives 0.
-  // The value is held within +/- `longestMission`, so adding it to the clock
-  // cannot overflow.
+  // The value is held within 0 to `longestMission`: the clock never goes back,
+  // the pilot's flight hours never decrease, and adding it to the clock cannot
+  // overflow.
   void readMissionDuration();
   int missionMinutes() const { return missionDuration; }
 

@@ -1,8 +1,11 @@
 #include "nextmission/evaluateKillLog.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "campaign/campaignDate.h"
 #include "mission/missionText.h"
@@ -22,18 +25,22 @@ namespace {
 const char* const stateFile = "VORNMission.state";
 const char* const flownMissionFile = "VORNMission.mis";
 
-struct reportedLosses {
-  textList<10> units;
-  textList<10> statics;
-  textList<10> aircraft;
+// Names in the order of their first report, each once.
+struct distinctNames {
+  textList<10> inOrder;
+  std::unordered_set<std::string> held;
+
+  bool holds(const std::string& name) const { return held.count(name) != 0; }
+  void add(const std::string& name) {
+    if (held.insert(name).second) inOrder.addCopy(name);
+  }
 };
 
-bool holds(const textList<10>& list, const std::string& name) {
-  for (int i = 0; i < list.count(); ++i) {
-    if (list.at(i) == name) return true;
-  }
-  return false;
-}
+struct reportedLosses {
+  distinctNames units;
+  distinctNames statics;
+  distinctNames aircraft;
+};
 
 void sortLine(const std::string& line, const landedActors& landed, reportedLosses& losses) {
   for (const char* skipped : {"duration", "DeadPilot", "KilledByPilot", "NONAME", "Landed"}) {
@@ -47,40 +54,71 @@ void sortLine(const std::string& line, const landedActors& landed, reportedLosse
   // becomes a static loss only when neither list held it.
   bool known = false;
   if (chief) {
-    known = holds(losses.units, name);
-    if (!known) losses.units.addCopy(name);
+    known = losses.units.holds(name);
+    if (!known) losses.units.add(name);
   }
   if (isStatic) {
-    known = known || holds(losses.statics, name);
-    if (!known) losses.statics.addCopy(name);
+    known = known || losses.statics.holds(name);
+    if (!known) losses.statics.add(name);
   }
   if (!chief && !isStatic && !lineContains(line, "human")) {
-    if (!holds(losses.aircraft, name) && !landed.contains(name)) losses.aircraft.addCopy(name);
+    if (!losses.aircraft.holds(name) && !landed.contains(name)) losses.aircraft.add(name);
   }
 }
 
-// A column is the unit name up to its first 'f' ("0_Chief1" belongs to "0_Chief")
-// and loses one unit for every lost unit whose name contains its name.
-void chargeColumns(const textList<10>& units) {
-  chiefStore chiefs;
-  chiefs.read(stateFile);
-  textList<10> charged;
+struct columnCharge {
+  int lost = 0;
+  int lastUnit = -1;  // the unit counted last, so that a name holding the column twice counts once
+};
+
+// The columns that lost units, each with the number of lost units whose names
+// contain the column's name anywhere. A column is the unit name up to its first
+// 'f' ("0_Chief1" belongs to "0_Chief"), so its name holds one 'f', its last
+// character: wherever it stands in a unit name it ends at an 'f' of that name and
+// reaches back no further than the 'f' before. Only those places, and only the
+// lengths of the columns, need be looked at, so the time grows with the names'
+// length and not with the number of columns times the number of names.
+std::unordered_map<std::string, columnCharge> columnLosses(const textList<10>& units) {
+  std::unordered_map<std::string, columnCharge> columns;
+  std::set<std::size_t> lengths;
   for (int u = 0; u < units.count(); ++u) {
     const std::string& unit = units.at(u);
     const std::size_t f = unit.find('f');
     if (f == std::string::npos) continue;
-    const std::string column = unit.substr(0, f + 1);
-    if (holds(charged, column)) continue;
-    charged.addCopy(column);
-    int lost = 0;
-    for (int k = 0; k < units.count(); ++k) {
-      if (lineContains(units.at(k), column)) ++lost;
+    columns.emplace(unit.substr(0, f + 1), columnCharge());
+    lengths.insert(f + 1);
+  }
+  for (int u = 0; u < units.count(); ++u) {
+    const std::string& unit = units.at(u);
+    std::size_t from = 0;  // just after the 'f' before
+    std::size_t f = unit.find('f');
+    while (f != std::string::npos) {
+      for (const std::size_t length : lengths) {
+        if (length > f + 1 - from) break;
+        const auto column = columns.find(unit.substr(f + 1 - length, length));
+        if (column == columns.end() || column->second.lastUnit == u) continue;
+        column->second.lastUnit = u;
+        ++column->second.lost;
+      }
+      from = f + 1;
+      f = unit.find('f', from);
     }
-    for (int c = 0; c < chiefs.chiefCount(); ++c) {
-      if (chiefs.names.at(c) != column) continue;
-      int& left = *chiefs.unitsLeft.get(c);
-      left = static_cast<int>(std::max(0LL, static_cast<long long>(left) - lost));
-    }
+  }
+  return columns;
+}
+
+// Every entry named like a column loses that column's count, to no less than 0.
+void chargeColumns(const textList<10>& units) {
+  chiefStore chiefs;
+  chiefs.read(stateFile);
+  const auto columns = columnLosses(units);
+  // An entry is lowered only by the column of its own name, and only once, so the
+  // entries may be taken in store order rather than column by column.
+  for (int c = 0; c < chiefs.chiefCount(); ++c) {
+    const auto column = columns.find(chiefs.names.at(c));
+    if (column == columns.end()) continue;
+    int& left = *chiefs.unitsLeft.get(c);
+    left = static_cast<int>(std::max(0LL, static_cast<long long>(left) - column->second.lost));
   }
   chiefs.write();
 }
@@ -224,7 +262,7 @@ void evaluateKillLog(campaignDate& date) {
   reportedLosses losses;
   for (int i = 0; i < lines.count(); ++i) sortLine(lines.at(i), landed, losses);
 
-  if (losses.units.count() > 0) chargeColumns(losses.units);
-  if (losses.statics.count() > 0) destroyStatics(losses.statics, date);
-  if (losses.aircraft.count() > 0) destroyAircraft(losses.aircraft);
+  if (losses.units.inOrder.count() > 0) chargeColumns(losses.units.inOrder);
+  if (losses.statics.inOrder.count() > 0) destroyStatics(losses.statics.inOrder, date);
+  if (losses.aircraft.inOrder.count() > 0) destroyAircraft(losses.aircraft.inOrder);
 }

@@ -1,20 +1,26 @@
 #include "output/frontLineGrid.h"
 
+#include <cmath>
+
 #include "output/frontLineSectors.h"
 #include "world/battleArea.h"
 
 namespace {
-
-// False for a value that is not a number or infinite, too.
-bool stepMoves(double value) { return value + frontCellSize > value; }
 
 // Far more cells than a map of the simulator has (about 3 million km² at most);
 // a battle area beyond it is a damaged line, whose walk would not end in any
 // time a user waits for.
 constexpr double mostCells = 1.0e6;
 
-bool walkEndsSoon(double width, double height) {
-  return width / frontCellSize * (height / frontCellSize) <= mostCells;
+// The columns (or rows) that the walk visits from `start` to `start + extent`,
+// counted with the walk's own steps so that rounding gives the same number, and
+// no further than one past `limit`: a step too small to move the value counts as
+// an endless walk. A negative extent gives none.
+double stepsOfWalk(double start, double extent, double limit) {
+  if (extent < 0) return 0;
+  double steps = 0;
+  for (double at = start; at <= start + extent && steps <= limit; at += frontCellSize) ++steps;
+  return steps;
 }
 
 }  // namespace
@@ -22,11 +28,12 @@ bool walkEndsSoon(double width, double height) {
 frontLineGrid frontLineGridOf(const std::string& missionFile) {
   const battleArea area(missionFile);
   const frontLineGrid read{area.getX0(), area.getY0(), area.getWidth(), area.getHeight()};
-  // The walk steps from each origin to origin + extent; when the step moves at
-  // both ends it moves everywhere between them.
-  if (stepMoves(read.x0) && stepMoves(read.x0 + read.width) && stepMoves(read.y0) &&
-      stepMoves(read.y0 + read.height) && walkEndsSoon(read.width, read.height)) {
-    return read;
+  if (std::isfinite(read.x0) && std::isfinite(read.y0) && std::isfinite(read.width) &&
+      std::isfinite(read.height)) {
+    // Both counts stay at most a million and one, so their product is exact.
+    const double cells =
+        stepsOfWalk(read.x0, read.width, mostCells) * stepsOfWalk(read.y0, read.height, mostCells);
+    if (cells <= mostCells) return read;
   }
   return {battleArea::defaultX0, battleArea::defaultY0, battleArea::defaultWidth,
           battleArea::defaultHeight};

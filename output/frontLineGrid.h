@@ -11,6 +11,8 @@ struct frontLineGrid {
   double height;
 };
 
-// A line whose numbers are not finite, or so large that a 5000 m step no longer
-// moves a cell, counts as no line, so that the walk over the grid always ends.
+// A line whose numbers are not finite, or whose walk would visit more than a
+// million cells (a step too small to move a value counting as endless), counts as
+// no line, so that the walk over the grid always ends soon. A negative extent
+// gives no cell, so the line is taken as it stands and no marker is laid.
 frontLineGrid frontLineGridOf(const std::string& missionFile);

@@ -138,6 +138,9 @@ void layCellMarkers(const sideUnits& red, const sideUnits& blue, double cornerX,
 
 void layFrontMarkers(const campaignWorld& world, double x0, double y0, double width, double height,
                      markerList& redMarkers, markerList& blueMarkers) {
+  // Without rows the columns would still be stepped through, one by one, however
+  // many a damaged line asks for.
+  if (width < 0 || height < 0) return;
   sideUnits red;
   sideUnits blue;
   collectRed(world, red);

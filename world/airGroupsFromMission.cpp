@@ -116,10 +116,14 @@ std::string sideOf(const std::string& name, const std::string& model) {
   return orNoString(dialogue.readWord());
 }
 
+// Empty when the line has no word. The rest of the line is not split: one line
+// may be looked at for several attributes.
 std::string firstWord(const std::string& line) {
-  textList<10> words;
-  splitWords(line, words);
-  return words.count() > 0 ? words.copyAt(0) : std::string();
+  std::size_t from = 0;
+  while (from < line.size() && isWhiteSpace(line[from])) ++from;
+  std::size_t to = from;
+  while (to < line.size() && !isWhiteSpace(line[to])) ++to;
+  return line.substr(from, to - from);
 }
 
 // An attribute line sets entry 0 (bare key) or the entry its key number names;

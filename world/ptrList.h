@@ -1,6 +1,8 @@
 #pragma once
 // The container of the whole system: a list that owns one heap object per
-// element behind an array of pointers and grows that array by a fixed step.
+// element behind an array of pointers. The array grows by the list's step at
+// first and then by doubling, so that filling a long list (the words of a long
+// line, the lines of a long log) copies each pointer only a few times.
 // Elements are only ever appended (or, for lines of text, inserted after a given
 // line); nothing is removed, replaced or reordered until the list is destroyed,
 // so a pointer from `get` stays valid for the life of the list.
@@ -9,6 +11,7 @@
 // last, and callers rely on this. On an empty list `get` gives the list's own
 // stand-in element, set to a default on every call and valid for the life of the
 // list, and `copyAt` a default-constructed copy; neither reads outside the array.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,18 +44,15 @@ class ptrList {
   }
 
   // Makes room for `more` further elements at once, with the capacity that
-  // growing step by step to hold them would reach, so that filling a long list
-  // does not copy its array again at every step.
+  // growing one growth after another to hold them would reach, so that filling
+  // a long list does not copy its array again at every growth.
   void reserveMore(int more) {
     if (more <= 0 || more > std::numeric_limits<int>::max() - itemCount - step) return;
     const int needed = itemCount + more;
     if (needed <= capacity) return;
-    const int widened = capacity + (needed - capacity + step - 1) / step * step;
-    element** wider = newSlots(widened);
-    for (int i = 0; i < capacity; ++i) wider[i] = items[i];
-    delete[] items;
-    items = wider;
-    capacity = widened;
+    int widened = capacity;
+    while (widened < needed) widened = grownFrom(widened);
+    widenTo(widened);
   }
 
   // Puts a copy of `value` at index n + 1, moving the later elements up; returns
@@ -114,12 +114,22 @@ class ptrList {
     return fresh;
   }
 
-  void grow() {
-    element** wider = newSlots(capacity + step);
+  // The capacity that one growth gives a list of `slots` slots: one step more
+  // while the list is small, twice as many once that is more; never past the
+  // largest int.
+  int grownFrom(int slots) const {
+    const long long wider = std::max(static_cast<long long>(slots) + step, 2LL * slots);
+    return static_cast<int>(std::min<long long>(wider, std::numeric_limits<int>::max()));
+  }
+
+  void grow() { widenTo(grownFrom(capacity)); }
+
+  void widenTo(int slots) {
+    element** wider = newSlots(slots);
     for (int i = 0; i < capacity; ++i) wider[i] = items[i];
     delete[] items;
     items = wider;
-    capacity += step;
+    capacity = slots;
   }
 
   element** items = nullptr;

@@ -23,25 +23,24 @@ std::string modelOf(std::string word, int parts) {
 // ten words. A word the line lacks counts as empty: a line without parameters
 // keeps just the two joining blanks, which a mission line written from the object
 // carries as trailing blanks rather than as a word of its own.
-std::string artilleryParameters(const std::string& line) {
-  const int words = wordCount(line);
-  const auto word = [&line](int i) { return wordOf(line, i, ""); };
+std::string artilleryParameters(const lineWordList& words) {
+  const auto word = [&words](int i) { return wordAt(words, i, ""); };
   std::string parameters = word(6) + ' ' + word(7) + ' ' + word(8);
-  if (words == 10) parameters += ' ' + word(9);
+  if (words.count() == 10) parameters += ' ' + word(9);
   return parameters;
 }
 
-void fill(const std::string& line, int dottedParts, const char* namePrefix, int made, const battleArea& area,
-          staticObject& object) {
+void fill(const std::string& line, const lineWordList& words, int dottedParts, const char* namePrefix,
+          int made, const battleArea& area, staticObject& object) {
   const position where = linePosition(line);
   object.x = where.x;
   object.y = where.y;
   object.z = where.z;
-  object.objectName = wordOf(line, 0);
-  object.model = modelOf(wordOf(line, 1, ""), dottedParts);
+  object.objectName = wordAt(words, 0);
+  object.model = modelOf(wordAt(words, 1, ""), dottedParts);
   object.gridSquare = gridName(where.x, where.y, area);
   object.name = namePrefix + formatInt(made);
-  object.country = wordOf(line, 2);
+  object.country = wordAt(words, 2);
   object.side = sideOfCountry(object.country);
 }
 
@@ -54,15 +53,20 @@ void staticStore::buildFromMission(const std::string& missionFile) {
   const battleArea area(missionFile);
   for (int i = range.begin; i < range.end; ++i) {
     const std::string& line = lines.at(i);
-    if (lineContains(line, "Artillery")) {
+    const bool isArtillery = lineContains(line, "Artillery");
+    const bool isRadar = lineContains(line, "Radar");
+    if (!isArtillery && !isRadar) continue;
+    lineWordList words;
+    splitWords(line, words);
+    if (isArtillery) {
       ::artillery object;
-      fill(line, 1, "Artillery_placename_", artillery.count(), area, object);
-      object.parameters = artilleryParameters(line);
+      fill(line, words, 1, "Artillery_placename_", artillery.count(), area, object);
+      object.parameters = artilleryParameters(words);
       artillery.addCopy(object);
     }
-    if (lineContains(line, "Radar")) {
+    if (isRadar) {
       radar object;
-      fill(line, 2, "Radar_placename_", radars.count(), area, object);
+      fill(line, words, 2, "Radar_placename_", radars.count(), area, object);
       radars.addCopy(object);
     }
   }

@@ -33,19 +33,17 @@ std::string sideOfCountry(const std::string& country) {
   return noString;
 }
 
-std::string wordOf(const std::string& line, int index, const std::string& missing) {
-  textList<15> words;
-  splitWords(line, words);
+std::string wordAt(const lineWordList& words, int index, const std::string& missing) {
   if (index < 0 || index >= words.count()) return missing;
   return words.copyAt(index);
 }
 
-std::string dottedWordOf(const std::string& line, int index) {
-  return wordOf(dotsToBlanks(line), index);
+void splitDottedWords(const std::string& line, lineWordList& words) {
+  splitWords(dotsToBlanks(line), words);
 }
 
-int wordCount(const std::string& line) {
-  textList<15> words;
-  splitWords(line, words);
-  return words.count();
+std::string dottedWordOf(const std::string& line, int index) {
+  lineWordList words;
+  splitDottedWords(line, words);
+  return wordAt(words, index);
 }

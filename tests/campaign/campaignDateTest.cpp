@@ -198,7 +198,7 @@ TEST(campaignDate, extremeNumbersInTheFileNeitherOverflowNorLeaveTheCalendar) {
   EXPECT_NE(folder.read("campaignTime"), "");
 }
 
-TEST(campaignDate, theDurationIsTheNumberInTheBracketsOfTheFirstDurationLine) {
+TEST(campaignDate, theDurationIsTheNumberInTheBracketsOfTheFirstDurationLineAndNeverBelowZero) {
   const struct {
     const char* log;
     int minutes;
@@ -207,7 +207,9 @@ TEST(campaignDate, theDurationIsTheNumberInTheBracketsOfTheFirstDurationLine) {
       {"duration[ 12 minutes]", 12},
       {"[5] flight duration 40", 5},
       {"duration [\t+8]", 8},
-      {"duration [ -3]", -3},
+      {"duration [ -3]", 0},
+      {"duration [-1]", 0},
+      {"duration [-500]", 0},
       {"duration 47", 0},
       {"duration [47", 0},
       {"duration 47]", 0},
@@ -216,7 +218,7 @@ TEST(campaignDate, theDurationIsTheNumberInTheBracketsOfTheFirstDurationLine) {
       {"duration [abc]", 0},
       {"duration", 0},
       {"duration [99999999999999999999]", campaignDate::longestMission},
-      {"duration [-99999999999999999999]", -campaignDate::longestMission},
+      {"duration [-99999999999999999999]", 0},
       {"duration [2147483647]", campaignDate::longestMission},
   };
   for (const auto& c : cases) {

@@ -43,6 +43,40 @@ TEST(pilotFlownMission, theMissionsMinutesAddToTheFlightHours) {
   }
 }
 
+// As Vornhold takes a flown mission's time: read from the log, the clock moved on
+// by it and an hour more, the pilot credited with it.
+TEST(pilotFlownMission, aNegativeDurationNeitherTurnsTheClockBackNorTakesFlightHours) {
+  const struct {
+    const char* duration;
+    int minutes;
+    int hour;       // the clock starts at 08:00
+    double hours;   // the log book holds 12.5
+  } cases[] = {
+      {"[-500]", 0, 9, 12.5},
+      {"[-1]", 0, 9, 12.5},
+      {"[0]", 0, 9, 12.5},
+      {"[45]", 45, 10, 13.25},
+      {"[2000000000]", campaignDate::longestMission, 8,
+       12.5 + campaignDate::longestMission / 60.0},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    folder.write("campaignTime", "0\n0\n0\n0\n0\n70\n");
+    folder.write("kill.log", std::string("12:00:00 Mission duration ") + c.duration + "\n");
+    campaignDate date;
+    const long long before = date.toTime();
+    date.readMissionDuration();
+    EXPECT_EQ(date.missionMinutes(), c.minutes) << c.duration;
+    date.snapshot();
+    date.advance(date.missionMinutes() + 60);
+    EXPECT_GT(date.toTime(), before) << c.duration;
+    EXPECT_EQ(date.hour(), c.hour) << c.duration;
+    pilot record = pilotWithVictories(folder, "3");
+    record.addFlightHours(date);
+    EXPECT_DOUBLE_EQ(record.flightHours(), c.hours) << c.duration;
+  }
+}
+
 TEST(pilotFlownMission, victoriesAndDeathComeFromExactLinesAndThePlayersActorName) {
   const char* const flown = "[MAIN]\n  MAP Land$x\n  player W_RAF_1.000\n  player W_LW_2.000\n";
   const struct {

@@ -222,6 +222,43 @@ TEST(evaluateKillLog, marksEveryReportedLossInItsStoreAndNothingElse) {
   for (const char* name : storeFiles) EXPECT_NE(got.at(name), baseline.at(name)) << name;
 }
 
+TEST(evaluateKillLog, aColumnLosesOneUnitForEveryLostUnitWhoseNameHoldsItsName) {
+  const struct {
+    const char* label;
+    std::vector<std::string> units;
+    int left0, left10, left1;  // "0_Chief", "10_Chief", "1_Chief"; each had 5
+  } cases[] = {
+      {"a column first met after a unit that holds it", {"10_Chief0", "0_Chief1"}, 3, 4, 5},
+      {"a name holding a column twice counts once", {"0_Chief1", "x0_Chief0_Chief3"}, 3, 5, 5},
+      {"a column found after an earlier 'f' of a name", {"1_Chief0", "a_fire1_Chief2"}, 5, 5, 3},
+      {"a unit named like its column", {"0_Chief"}, 4, 5, 5},
+      {"no column holds a name without an 'f'", {"Tank7", "0_Chie1"}, 5, 5, 5},
+      // "0_Chief" is in every name but no lost unit belongs to it: it loses none.
+      {"never below 0", {"10_Chief0", "10_Chief1", "10_Chief2", "10_Chief3", "10_Chief4",
+                         "10_Chief5"}, 5, 0, 5},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    writeStateAndClock(folder);
+    {
+      const scriptedConsole script(flownStateAnswers());
+      chiefStore chiefs;
+      chiefs.read(stateFile);
+      for (int i = 0; i < chiefs.chiefCount(); ++i) *chiefs.unitsLeft.get(i) = 5;
+      chiefs.write();
+    }
+    std::vector<std::string> log;
+    for (const std::string& unit : c.units) log.push_back("12:01:00 Chief destroyed [0:" + unit + "]");
+    folder.write("kill.log", windowsLines(log));
+    evaluate();
+    chiefStore after;
+    after.read(stateFile);
+    EXPECT_EQ(after.unitsLeft.at(chiefNamed(after, "0_Chief")), c.left0) << c.label;
+    EXPECT_EQ(after.unitsLeft.at(chiefNamed(after, "10_Chief")), c.left10) << c.label;
+    EXPECT_EQ(after.unitsLeft.at(chiefNamed(after, "1_Chief")), c.left1) << c.label;
+  }
+}
+
 TEST(evaluateKillLog, rewritesOnlyTheStoresOfTheKindsReported) {
   const struct {
     const char* label;

@@ -58,6 +58,12 @@ TEST(updateFrontLine, laysTheMarkersChangesSidesAndAppendsTheSectionToTheMission
       {"  BattleArea 1e400 5000 360000 310000 10000", exampleSection, "blue"},
       {"  BattleArea 5000 1e20 360000 310000 10000", exampleSection, "blue"},
       {"  BattleArea 5000 5000 -1 310000 10000", "[FrontMarker]\r\n", "red"},
+      // Both extents negative: no cell, though the product of the two is large.
+      {"  BattleArea 5000 5000 -1e7 -1e7 10000", "[FrontMarker]\r\n", "red"},
+      // No row: the walk does not step through the columns either.
+      {"  BattleArea 5000 5000 1e19 -1 10000", "[FrontMarker]\r\n", "red"},
+      // One row of 2e11 cells: the defaults.
+      {"  BattleArea 0 0 1e15 0 10000", exampleSection, "blue"},
   };
   for (const auto& row : rows) {
     tempFolder folder;

@@ -22,26 +22,28 @@ TEST(ptrList, aNewListHoldsNothingAndHasNoArray) {
   EXPECT_EQ(list.slotCount(), 0);
 }
 
-TEST(ptrList, growsLinearlyByItsStepAndKeepsFreeSlotsEmpty) {
+TEST(ptrList, growsByItsStepThenByDoublingAndKeepsFreeSlotsEmpty) {
   const struct {
     int adds;
     int capacity;
-  } rows[] = {{1, 3}, {3, 3}, {4, 6}, {6, 6}, {7, 9}, {10, 12}};
+  } rows[] = {{1, 3}, {3, 3}, {4, 6}, {6, 6}, {7, 12}, {12, 12}, {13, 24}, {100, 192}};
   for (const auto& row : rows) {
     ptrList<int, 3> list;
     for (int i = 0; i < row.adds; ++i) list.addCopy(i);
     EXPECT_EQ(list.count(), row.adds);
     EXPECT_EQ(list.slotCount(), row.capacity) << row.adds;
     for (int slot = row.adds; slot < row.capacity; ++slot) EXPECT_TRUE(list.slotIsEmpty(slot));
+    for (int i = 0; i < row.adds; ++i) EXPECT_EQ(list.copyAt(i), i);
   }
 }
 
-TEST(ptrList, roomMadeAheadIsWhatGrowingStepByStepWouldReach) {
+TEST(ptrList, roomMadeAheadIsWhatGrowingOneGrowthAfterAnotherWouldReach) {
   const struct {
     int before;
     int more;
     int capacity;
-  } rows[] = {{0, 0, 0}, {0, 1, 3}, {0, 7, 9}, {2, 1, 3}, {2, 2, 6}, {4, 8, 12}, {5, -1, 6}};
+  } rows[] = {{0, 0, 0},  {0, 1, 3},   {0, 7, 12}, {2, 1, 3},  {2, 2, 6},
+              {4, 8, 12}, {4, 9, 24}, {5, -1, 6}, {0, 100, 192}};
   for (const auto& row : rows) {
     ptrList<int, 3> list;
     for (int i = 0; i < row.before; ++i) list.addCopy(i);

@@ -1,0 +1,115 @@
+// The time of reading input that a damaged or hand-made file makes long: one
+// line of "static.dat" with many words (a line of another kind, which the store
+// splits and passes over), and a "kill.log" that reports many lost units of
+// ground columns, evaluated into "chiefs.dat". Each is timed at a quarter, half
+// and the whole of its largest size (100,000 words, 40,000 lines), so that a
+// time that grows with the square of the input shows as four times as long per
+// doubling. Each run starts as a fresh program would, with nothing of the files kept.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "campaign/campaignDate.h"
+#include "nextmission/evaluateKillLog.h"
+#include "platform/fileCache.h"
+#include "platform/numberText.h"
+#include "platform/textFile.h"
+#include "world/chiefStore.h"
+#include "world/staticStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class benchmarkFolder {
+ public:
+  explicit benchmarkFolder(const std::string& name) : previous(fs::current_path()) {
+    folder = fs::temp_directory_path() / ("vorn-benchmark-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+  }
+  ~benchmarkFolder() {
+    fs::current_path(previous);
+    fs::remove_all(folder);
+  }
+
+ private:
+  fs::path folder;
+  fs::path previous;
+};
+
+// A radar record, then a line of `words` words that names no kind of the store.
+std::string staticFileWithLongLine(int words) {
+  std::string text =
+      "radar Static0 EnglishRadar1 gb red 0 18000 9800 0 NoString AB-12 Radar_placename_0 "
+      "@@@!#$\n";
+  text += "note";
+  for (int w = 1; w < words; ++w) text += " w" + formatInt(w);
+  return text + "\n";
+}
+
+void longDatLine(benchmark::State& state) {
+  benchmarkFolder folder("longDatLine");
+  writeWholeFile("static.dat", staticFileWithLongLine(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    noteFileChanged("static.dat");
+    state.ResumeTiming();
+    staticStore objects;
+    objects.read("none.mis");
+    benchmark::DoNotOptimize(objects.radars.count());
+  }
+  state.counters["words"] = static_cast<double>(state.range(0));
+}
+
+// A hundred columns "0_Chief" to "99_Chief" of a thousand units each.
+void writeColumns() {
+  chiefStore chiefs;
+  for (int c = 0; c < 100; ++c) {
+    chiefs.names.addCopy(formatInt(c) + "_Chief");
+    chiefs.models.addCopy("Vehicles.Tank");
+    chiefs.classes.addCopy("tank");
+    chiefs.countries.addCopy("gb");
+    chiefs.sides.addCopy("red");
+    chiefs.unitsLeft.addCopy(chiefStore::unitCapacity);
+    chiefs.parameters.addCopy("NoString");
+    chiefs.roads.add(new road);
+    chiefs.backward.addCopy(false);
+    chiefs.turned.addCopy(false);
+  }
+  chiefs.write();
+}
+
+// Two lost units for each of lines / 2 columns, each unit on a line of its own.
+std::string killLogOfColumnLosses(int lines) {
+  std::string text = "12:00:00 Mission duration [75]\n";
+  for (int i = 0; i < lines; ++i) {
+    text += "12:01:00 Chief destroyed [0:" + formatInt(i / 2) + "_Chief" + formatInt(i % 2) + "]\n";
+  }
+  return text;
+}
+
+void killLogColumnLines(benchmark::State& state) {
+  benchmarkFolder folder("killLogColumnLines");
+  writeWholeFile("campaignTime", "0\n0\n0\n0\n0\n70\n");
+  writeWholeFile("kill.log", killLogOfColumnLosses(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    writeColumns();
+    noteFileChanged("kill.log");
+    noteFileChanged("chiefs.dat");
+    campaignDate date;
+    state.ResumeTiming();
+    evaluateKillLog(date);
+  }
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(longDatLine)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(killLogColumnLines)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
