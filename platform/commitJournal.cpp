@@ -29,10 +29,9 @@ bool present(const fs::path& path) {
 }
 
 bool emptyFolderOrLink(const fs::path& path) {
+  if (isLink(path)) return true;
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (fs::is_symlink(status)) return true;
-  return fs::is_directory(status) && fs::is_empty(path, error) && !error;
+  return fs::is_directory(fs::symlink_status(path, error)) && fs::is_empty(path, error) && !error;
 }
 
 fs::path folderOf(const std::string& target) {

@@ -58,12 +58,17 @@ void removeQuietly(const std::vector<std::string>& temporaries) {
   for (const std::string& temporary : temporaries) systemFiles::active().remove(temporary, ignored);
 }
 
+// A link in a folder's place is removed first (never what it points to), so
+// that the unit writes into a real folder of the campaign's own.
 void makeFolders(const unit& changes) {
+  systemFiles& files = systemFiles::active();
   std::string cause;
   for (const heldFolder& folder : changes.folders) {
-    if (!folder.removal && !systemFiles::active().makeFolder(folder.name, cause)) {
-      reportFileFailure(folder.name, "created", cause);
+    if (folder.removal) continue;
+    if (isLink(folder.name) && !files.removeFolder(folder.name, cause)) {
+      reportFileFailure(folder.name, "removed", cause);
     }
+    if (!files.makeFolder(folder.name, cause)) reportFileFailure(folder.name, "created", cause);
   }
 }
 
@@ -186,7 +191,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 void removeTemporariesIn(const fs::path& folder) {
   std::error_code error;
-  if (fs::is_symlink(fs::symlink_status(folder, error))) return;
+  if (isLink(folder)) return;
   std::vector<std::string> leftovers;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();

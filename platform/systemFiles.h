@@ -35,3 +35,8 @@ class systemFiles {
   // cannot do it and keep the entries durable by themselves).
   virtual void flushFolder(const std::filesystem::path& folder);
 };
+
+// Whether `path` is a symbolic link or, on Windows, another kind of link to a
+// folder (a junction): what lies behind it may lie outside the campaign's folder,
+// so it is neither followed for removal nor written through.
+bool isLink(const std::filesystem::path& path);

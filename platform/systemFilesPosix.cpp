@@ -22,7 +22,7 @@ bool fail(std::string& cause) {
 }  // namespace
 
 bool systemFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (descriptor < 0) return fail(cause);
   const char* data = content.data();
   std::size_t left = content.size();
@@ -52,6 +52,11 @@ bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string&
   if (::access(to.c_str(), F_OK) == 0 && ::access(to.c_str(), W_OK) != 0) return fail(cause);
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail(cause);
   return true;
+}
+
+bool isLink(const fs::path& path) {
+  std::error_code error;
+  return fs::is_symlink(fs::symlink_status(path, error));
 }
 
 void systemFiles::flushFolder(const fs::path& folder) {

@@ -20,7 +20,7 @@ bool fail(std::string& cause) {
 
 bool systemFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
   const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return fail(cause);
   const char* data = content.data();
   std::size_t left = content.size();
@@ -49,6 +49,11 @@ bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string&
     return fail(cause);
   }
   return true;
+}
+
+bool isLink(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
 // Windows keeps a folder's entries durable with the file operations themselves

@@ -6,6 +6,7 @@
 #include "campaign/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
+#include "platform/systemFiles.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +38,14 @@ bool readForRestoring(const fs::path& from, const std::string& name, std::string
 }  // namespace
 
 void removeBackupFolder() {
-  std::error_code error;
-  for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code ignored;
-    if (entry->is_regular_file(ignored)) removeWholeFile(entry->path().string());
+  // A link in the folder's place goes with the folder, and nothing behind it.
+  if (!isLink(backupFolderName)) {
+    std::error_code error;
+    for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
+         entry.increment(error)) {
+      std::error_code ignored;
+      if (entry->is_regular_file(ignored)) removeWholeFile(entry->path().string());
+    }
   }
   removeFolderIfEmpty(backupFolderName);
 }

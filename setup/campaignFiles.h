@@ -10,13 +10,15 @@
 #include "campaign/campaignFileSet.h"
 
 // Deletes the regular files directly inside "DataBackup", then the folder itself
-// when that left it empty. Nothing below a subfolder is ever removed.
+// when that left it empty. Nothing below a subfolder is ever removed; a link in
+// the folder's place is removed itself, and nothing behind it.
 void removeBackupFolder();
 
 // Commits the campaign as set up so far, so that the user edits the files on
 // disk; the edit pause; then copies the clock, the databases, the mode, the state
-// and the Blitz setting into "DataBackup", replacing older copies, and commits
-// the copies before it says they are made.
+// and the Blitz setting into "DataBackup" (a real folder, which replaces a link
+// of that name), replacing older copies, and commits the copies before it says
+// they are made.
 void backUpCampaignFiles();
 
 // Copies a campaign back from `folder` (as typed; '\' and '|' count as folder

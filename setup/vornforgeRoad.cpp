@@ -1,6 +1,9 @@
 #include "setup/vornforgeRoad.h"
 
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "campaign/airfieldAvailability.h"
 #include "campaign/blitzFlag.h"
@@ -79,6 +82,32 @@ bool namesAPilot(const std::string& templateFile) {
   return found;
 }
 
+// The first mission would overwrite a template that is one of the campaign's own
+// files. Names are compared as Windows compares them, whatever the case.
+bool isCampaignOwnFile(const std::string& templateFile) {
+  const auto folded = [](const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::string name = std::filesystem::absolute(path, ignored).lexically_normal().generic_string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  const std::string typed = folded(templateFile);
+  for (const char* own : {"VORNMission.mis", "VORNMission.state", "VORNMission.briefing"}) {
+    if (typed == folded(own)) return true;
+  }
+  return false;
+}
+
+[[noreturn]] void stopAtCampaignFile(console& dialogue) {
+  dialogue.print("\n\nThe .mis file You specified is one of the files that\n");
+  dialogue.print("the campaign writes itself (VORNMission.mis, VORNMission.state\n");
+  dialogue.print("or VORNMission.briefing), and it would be overwritten. Please\n");
+  dialogue.print("save Your mission under another name in the Full Mission\n");
+  dialogue.print("Builder. Then restart this application.\n\n\n");
+  dialogue.waitForC();
+  endProgram(1);
+}
+
 [[noreturn]] void stopWithoutPilot(console& dialogue) {
   dialogue.print("\n\nThe .mis file You specified doesn' t contain\n");
   dialogue.print("a line specifying a pilot. Please go back to the\n");
@@ -155,6 +184,7 @@ void setUpFromTemplate(console& dialogue) {
   dialogue.print("\nPlease enter the name of the .mis file You built\n");
   dialogue.print("in the Full Mission Builder:\n\n");
   const std::string templateFile = dialogue.readLine();
+  if (isCampaignOwnFile(templateFile)) stopAtCampaignFile(dialogue);
   if (!namesAPilot(templateFile)) stopWithoutPilot(dialogue);
   blitzFlag blitz;
   blitz.write();

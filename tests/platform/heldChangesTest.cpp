@@ -216,3 +216,21 @@ TEST(heldChangesDeathTest, aCommitStoppedAnywhereLeavesAllOldOrAllNew) {
     }
   }
 }
+
+TEST(heldChanges, aFileThatIsALinkIsReplacedOrRemovedItselfAndWhatItPointsToStays) {
+  tempFolder folder;
+  const fs::path outside = folder.path().string() + "-outside.txt";
+  writeOnDisk(outside, "outside\n");
+  std::error_code error;
+  fs::create_symlink(outside, folder.path() / "planes.dat", error);
+  fs::create_symlink(outside, folder.path() / "chiefs.dat", error);
+  if (error) GTEST_SKIP() << "no links on this system";
+  EXPECT_EQ(contentOf("planes.dat"), "outside|");
+  writeWholeFile("planes.dat", "campaign\n");
+  removeWholeFile("chiefs.dat");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status("planes.dat")));
+  EXPECT_EQ(folder.read("planes.dat"), "campaign\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status("chiefs.dat")));
+  EXPECT_EQ(folder.read(outside.string()), "outside\n");
+  fs::remove(outside);
+}

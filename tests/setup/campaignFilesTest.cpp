@@ -15,7 +15,7 @@ namespace {
 const char* const campaignNames[] = {
     "campaignTime", "chiefs.dat", "facilities.dat", "factories.dat",      "MissionCount",
     "mode",         "planes.dat", "VORNMission.briefing", "VORNMission.mis", "VORNMission.state",
-    "static.dat",   "subcontractors.dat", "kill.log", "cBlitz"};
+    "static.dat",   "subcontractors.dat", "kill.log", "kill.log.evaluated", "cBlitz"};
 
 const char* const backedUpNames[] = {"campaignTime", "chiefs.dat", "facilities.dat",
                                      "factories.dat", "mode",      "planes.dat",
@@ -141,4 +141,38 @@ TEST(campaignFiles, restoreFromAFolderWithoutAStateWritesNothing) {
             "\n\nThe folder specified:\nempty\ndoesn' t contain a campaign backup!\n\n");
   EXPECT_FALSE(folder.exists("mode"));
   EXPECT_FALSE(folder.exists("campaignTime"));
+}
+
+namespace {
+
+// A link named "DataBackup" to a folder outside the campaign's, holding a file of
+// its own; false where the system lets no link be made.
+bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere) {
+  fs::create_directory(elsewhere);
+  folder.write((elsewhere / "planes.dat").string(), "not the campaign's\n");
+  std::error_code error;
+  fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup", error);
+  return !error;
+}
+
+}  // namespace
+
+TEST(campaignFiles, aLinkInTheBackupFolderPlaceIsRemovedOrReplacedButNothingBehindItTouched) {
+  tempFolder folder;
+  const fs::path elsewhere = folder.path().string() + "-elsewhere";
+  if (!linkBackupElsewhere(folder, elsewhere)) GTEST_SKIP() << "no links on this system";
+  removeBackupFolder();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "DataBackup")));
+  EXPECT_EQ(folder.read((elsewhere / "planes.dat").string()), "not the campaign's\n");
+
+  fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup");
+  writeCampaign(folder);
+  {
+    scriptedConsole script("c\n");
+    backUpCampaignFiles();
+  }
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder.path() / "DataBackup")));
+  EXPECT_EQ(folder.read("DataBackup/planes.dat"), "planes.dat content\n");
+  EXPECT_EQ(folder.read((elsewhere / "planes.dat").string()), "not the campaign's\n");
+  fs::remove_all(elsewhere);
 }

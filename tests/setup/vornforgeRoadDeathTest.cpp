@@ -122,3 +122,28 @@ TEST(vornforgeRoadDeathTest, aFolderInWhichNoFileCanBeMadeIsToldOnceBeforeAnyQue
       "old campaign.\n\n.+ could not be written: simulated failure\nPress 'c' and then ENTER to continue!\n$");
   EXPECT_EQ(entriesOf(folder.path()), std::set<std::string>{"template.mis"});
 }
+
+TEST(vornforgeRoadDeathTest, aTemplateNamedAsOneOfTheCampaignsOwnFilesIsRefused) {
+  for (const std::string typed : {"VORNMission.mis", "./VORNMission.state", "vornmission.BRIEFING",
+                                  "sub/../VORNMission.mis"}) {
+    // A mission of that name without a state: no old campaign to remove first.
+    tempFolder folder;
+    const std::string mission = windowsLines(worldTemplateLines());
+    for (const char* own : {"VORNMission.mis", "VORNMission.briefing"}) folder.write(own, mission);
+    fs::create_directory("sub");
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script("1\n" + typed + "\nn\nc\n");
+          runVornforge();
+        },
+        ::testing::ExitedWithCode(1),
+        "the campaign writes itself .VORNMission.mis, VORNMission.state\nor VORNMission.briefing.,"
+        " and it would be overwritten.")
+        << typed;
+    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"VORNMission.mis", "VORNMission.briefing", "sub"}))
+        << typed;
+    for (const char* own : {"VORNMission.mis", "VORNMission.briefing"}) {
+      EXPECT_EQ(folder.read(own), mission) << typed << " " << own;
+    }
+  }
+}
