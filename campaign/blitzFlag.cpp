@@ -4,6 +4,7 @@
 
 #include "campaign/oneValueFile.h"
 #include "platform/console.h"
+#include "platform/damagedFileReport.h"
 
 namespace {
 const char* const blitzFile = "cBlitz";
@@ -14,7 +15,9 @@ blitzFlag::blitzFlag() { readOrAsk(); }
 void blitzFlag::readOrAsk() {
   std::string line;
   if (readFirstLine(blitzFile, line)) {
-    flag = firstDigitOf(line) != 0;
+    const auto digit = firstDigitOf(line);
+    if (!digit) reportDamagedFile("cBlitz file corrupt!");
+    flag = *digit != 0;
     return;
   }
   ask();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
@@ -28,17 +29,30 @@ void campaignDate::read() {
     askStartDate();
     return;
   }
-  bool wellFormed = lines.count() == 6;
-  for (int i = 0; wellFormed && i < lines.count(); ++i) wellFormed = isWholeNumber(*lines.get(i));
-  if (!wellFormed) reportDamagedFile("campaignTime file corrupt!");
+  std::optional<long long> currentSeconds;
+  std::optional<long long> start;
+  std::optional<bool> shifted;
+  std::optional<int> hour;
+  std::optional<int> yearDay;
+  std::optional<int> year;
+  if (lines.count() == 6) {
+    currentSeconds = int64Field(*lines.get(0));
+    start = int64Field(*lines.get(1));
+    shifted = flagField(*lines.get(2));
+    hour = intField(*lines.get(3));
+    yearDay = intField(*lines.get(4));
+    year = intField(*lines.get(5));
+  }
+  if (!currentSeconds || !start || !shifted || !hour || !yearDay || !year) {
+    reportDamagedFile("campaignTime file corrupt!");
+  }
 
-  const long long currentSeconds = parseInt64(*lines.get(0));
-  startTime = parseInt64(*lines.get(1));
-  preEpochShift = parseInt(*lines.get(2)) != 0;
-  snapshotHour = parseInt(*lines.get(3));
-  snapshotYearDay = parseInt(*lines.get(4));
-  snapshotYear = parseInt(*lines.get(5));
-  current = timeAt(currentSeconds);
+  startTime = *start;
+  preEpochShift = *shifted;
+  snapshotHour = *hour;
+  snapshotYearDay = *yearDay;
+  snapshotYear = *year;
+  current = timeAt(*currentSeconds);
   clampToDaytime();
 }
 

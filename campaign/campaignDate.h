@@ -24,8 +24,9 @@ class campaignDate {
 
   // From "campaignTime" when it opens, the current time then kept in the flying
   // day (`clampToDaytime`). A file that has not exactly six lines, or a line that
-  // is not a decimal number, is a damaged file: "campaignTime file corrupt!" is
-  // reported and the program ends with exit code 1. A missing file starts the
+  // is not a whole decimal number (within 64 bits for the two times, within an
+  // int's range for the snapshot), is a damaged file: "campaignTime file corrupt!"
+  // is reported and the program ends with exit code 1. A missing file starts the
   // start-date dialogue, which writes the file at its end; when the console input
   // ends during it the program ends with exit code 1 and nothing is written.
   void read();

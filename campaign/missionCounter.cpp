@@ -4,6 +4,7 @@
 #include <string>
 
 #include "campaign/oneValueFile.h"
+#include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
 
 namespace {
@@ -14,11 +15,13 @@ missionCounter::missionCounter() { read(); }
 
 void missionCounter::read() {
   std::string line;
-  if (readFirstLine(counterFile, line)) {
-    count = parseInt(line);
-  } else {
+  if (!readFirstLine(counterFile, line)) {
     write();
+    return;
   }
+  const auto value = intField(line);
+  if (!value) reportDamagedFile("MissionCount file corrupt!");
+  count = *value;
 }
 
 void missionCounter::write() const { writeOneValue(counterFile, count); }

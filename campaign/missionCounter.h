@@ -7,9 +7,11 @@ class missionCounter {
   // Count 0, then `read`: a missing "MissionCount" is created holding "0".
   missionCounter();
 
-  // The count from the first line of "MissionCount" as a decimal number (0 when
-  // it does not begin with one; held at the limits of int when too large). When
-  // the file cannot be opened it is written with the count held in memory.
+  // The count from the first line of "MissionCount", which must be a whole
+  // decimal number within an int's range (platform/numberText.h); any other line
+  // is a damaged file: "MissionCount file corrupt!" is reported and the program
+  // ends with exit code 1. When the file cannot be opened it is written with the
+  // count held in memory.
   void read();
   // Rewrites "MissionCount" with the count in decimal and no line end.
   void write() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/oneValueFile.h"
+#include "platform/damagedFileReport.h"
 
 namespace {
 const char* const modeFile = "mode";
@@ -17,7 +18,10 @@ void modeFlag::createIfMissing() {
 
 void modeFlag::read() {
   std::string line;
-  if (readFirstLine(modeFile, line)) flag = firstDigitOf(line) != 0;
+  if (!readFirstLine(modeFile, line)) return;
+  const auto digit = firstDigitOf(line);
+  if (!digit) reportDamagedFile("mode file corrupt!");
+  flag = *digit != 0;
 }
 
 void modeFlag::write() const { writeOneValue(modeFile, flag ? 1 : 0); }

@@ -11,8 +11,9 @@ class modeFlag {
   // Writes "mode" (with the flag as it is) when the file cannot be opened.
   void createIfMissing();
   // The flag from the first character of "mode": set when that digit is not 0.
-  // A file that cannot be opened leaves the flag as it is; a first character
-  // that is not a digit reads as 0.
+  // A file that cannot be opened leaves the flag as it is; one whose first line
+  // does not begin with a digit is damaged: "mode file corrupt!" is reported and
+  // the program ends with exit code 1.
   void read();
   // Rewrites "mode" with "0" or "1" and no line end.
   void write() const;

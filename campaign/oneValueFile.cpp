@@ -12,8 +12,8 @@ bool readFirstLine(const std::string& path, std::string& line) {
   });
 }
 
-int firstDigitOf(const std::string& line) {
-  if (line.empty() || line[0] < '0' || line[0] > '9') return 0;
+std::optional<int> firstDigitOf(const std::string& line) {
+  if (line.empty() || line[0] < '0' || line[0] > '9') return std::nullopt;
   return line[0] - '0';
 }
 

@@ -1,7 +1,5 @@
 #include "campaign/pilot.h"
 
-#include <cmath>
-
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
@@ -19,29 +17,6 @@ const char* const ranksFile = "ranks";
 const char* const logBookFile = "pilotLogBook";
 const char* const logBookMarker = "@@!&@";
 constexpr int logBookLines = 11;
-
-// A decimal floating-point number and nothing else, surrounding white space aside.
-bool isDecimalNumber(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && isWhiteSpace(text[i])) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponentStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == exponentStart) return false;
-  }
-  while (i < text.size() && isWhiteSpace(text[i])) ++i;
-  return i == text.size();
-}
 
 }  // namespace
 
@@ -74,19 +49,21 @@ void pilot::readLogBook(const std::string& missionFile) {
     return;
   }
   // A log book that cannot hold its fields would lose the career to zeros.
-  bool wellFormed = lines.count() >= logBookLines && lines.copyAt(logBookLines - 1) == logBookMarker;
-  wellFormed = wellFormed && isDecimalNumber(lines.copyAt(1)) && isWholeNumber(lines.copyAt(2)) &&
-               isWholeNumber(lines.copyAt(3)) && isWholeNumber(lines.copyAt(5));
-  // Hours too large for a double would be written back as "inf", which no later run reads.
-  const double hours = wellFormed ? parseDouble(lines.copyAt(1)) : 0.0;
-  if (!wellFormed || !std::isfinite(hours)) reportDamagedFile("pilotLogBook file corrupt!");
+  const bool complete = lines.count() >= logBookLines && lines.copyAt(logBookLines - 1) == logBookMarker;
+  const auto hours = doubleField(lines.copyAt(1));
+  const auto victories = intField(lines.copyAt(2));
+  const auto alive = flagField(lines.copyAt(3));
+  const auto rankIndex = intField(lines.copyAt(5));
+  if (!complete || !hours || !victories || !alive || !rankIndex) {
+    reportDamagedFile("pilotLogBook file corrupt!");
+  }
 
   name_ = lines.copyAt(0);
-  flightHours_ = hours;
-  victories_ = parseInt(lines.copyAt(2));
-  alive_ = parseInt(lines.copyAt(3)) != 0;
+  flightHours_ = *hours;
+  victories_ = *victories;
+  alive_ = *alive;
   squadron_ = lines.copyAt(4);
-  rankIndex_ = parseInt(lines.copyAt(5));
+  rankIndex_ = *rankIndex;
   nation_ = lines.copyAt(6);
   side_ = lines.copyAt(7);
   message_ = lines.copyAt(8);

@@ -25,11 +25,13 @@ class pilot {
 
   // Loads "ranks" (its first ten lines; a missing file starts `chooseNation`) and
   // "pilotLogBook". A log book without its eleven lines, with another eleventh
-  // line than the marker, or with a number line that is not a number is a damaged
-  // file: reported, program ended with exit code 1, nothing written. A missing log
-  // book makes a new pilot: his name is asked, his squadron found in
-  // `missionFile`, his home airfield set from it, and both files written.
-  // `missionFile` is also the source of the stores whose files are missing.
+  // line than the marker, or with a number line that is not its number (a finite
+  // decimal for the hours, whole numbers for the others, the victories and the
+  // rank within an int's range; platform/numberText.h) is a damaged file:
+  // reported, program ended with exit code 1, nothing written. A missing log book
+  // makes a new pilot: his name is asked, his squadron found in `missionFile`, his
+  // home airfield set from it, and both files written. `missionFile` is also the
+  // source of the stores whose files are missing.
   void read(const std::string& missionFile);
   // Rewrites "ranks" and "pilotLogBook" whole.
   void write() const;

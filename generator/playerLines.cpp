@@ -1,5 +1,8 @@
 #include "generator/playerLines.h"
 
+#include <climits>
+#include <cmath>
+
 #include "campaign/pilot.h"
 #include "platform/numberText.h"
 
@@ -37,10 +40,18 @@ std::string takeOffText(generationRun& run, const takeOffOrder& order) {
   return "Take off, form up and follow the flight leader.";
 }
 
+// Converting a double outside the range of an int is undefined.
+int cutToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
 }  // namespace
 
-std::string wholeFeet(double metres) { return formatInt(static_cast<int>(metres * 3.2808)); }
-std::string wholeMetres(double metres) { return formatInt(static_cast<int>(metres)); }
+std::string wholeFeet(double metres) { return formatInt(cutToInt(metres * 3.2808)); }
+std::string wholeMetres(double metres) { return formatInt(cutToInt(metres)); }
 
 void writePlayerLines(generationRun& run, briefingLayout layout, const takeOffOrder& order) {
   const playerRecord& player = run.player;

@@ -21,7 +21,9 @@ struct takeOffOrder {
   std::string altitude;  // the climb altitude as the briefing writes it; climb and proceed only
 };
 
-// An altitude in metres as whole feet (red briefings) or whole metres.
+// An altitude in metres as whole feet (red briefings) or whole metres, cut toward
+// zero; one beyond the range of an int, from an absurd service ceiling, is held
+// at its limit.
 std::string wholeFeet(double metres);
 std::string wholeMetres(double metres);
 

@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <cmath>
 #include <iostream>
 #include <limits>
 
@@ -57,9 +58,13 @@ number console::readNumber() {
   output_.flush();
   for (;;) {
     number answer{};
-    if (input_ >> answer) return answer;
-    if (input_.eof()) inputEnded();
-    input_.clear();
+    if (input_ >> answer) {
+      // Some libraries read "inf" and "nan"; no question can use them.
+      if (std::isfinite(static_cast<double>(answer))) return answer;
+    } else {
+      if (input_.eof()) inputEnded();
+      input_.clear();
+    }
     input_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
 }

@@ -27,8 +27,8 @@ class console {
   // Formatted reads: leading white space is skipped and the rest of the line stays.
   char readChar();
   std::string readWord();
-  // A number; an answer that is not one is dropped with the rest of its line and
-  // the next answer is read.
+  // A number; an answer that is not one (out of the type's range, or not finite)
+  // is dropped with the rest of its line and the next answer is read.
   int readInt();
   double readDouble();
 

@@ -28,11 +28,28 @@ void splitChecked(const std::string& line, int wanted, textList<step>& words) {
   if (words.count() != wanted || words.copyAt(wanted - 1) != lineMarker) damaged();
 }
 
-bool flagOf(const std::string& word) { return parseInt(word) != 0; }
+// The number fields of the file: a word that is not its number makes it damaged.
+bool flagOf(const std::string& word) {
+  const auto flag = flagField(word);
+  if (!flag) damaged();
+  return *flag;
+}
+
+int intOf(const std::string& word) {
+  const auto value = intField(word);
+  if (!value) damaged();
+  return *value;
+}
+
+double doubleOf(const std::string& word) {
+  const auto value = doubleField(word);
+  if (!value) damaged();
+  return *value;
+}
 
 // A hand-edited count beyond its slots would make users read past them.
 int lineCount(const std::string& word, int capacity) {
-  const int count = parseInt(word);
+  const int count = intOf(word);
   if (count < 0) return 0;
   return count > capacity ? capacity : count;
 }
@@ -70,16 +87,16 @@ void airGroupStore::readFile(textList<50>& lines) {
     belts.add(beltSet);
     models.addCopy(storedText(header.copyAt(21), noSubstitute));
     classes.addCopy(header.copyAt(22));
-    ceilings.addCopy(parseDouble(header.copyAt(23)));
-    radii.addCopy(parseDouble(header.copyAt(24)));
-    aircraftCounts.addCopy(parseInt(header.copyAt(25)));
-    startX.addCopy(parseDouble(header.copyAt(26)));
-    startY.addCopy(parseDouble(header.copyAt(27)));
+    ceilings.addCopy(doubleOf(header.copyAt(23)));
+    radii.addCopy(doubleOf(header.copyAt(24)));
+    aircraftCounts.addCopy(intOf(header.copyAt(25)));
+    startX.addCopy(doubleOf(header.copyAt(26)));
+    startY.addCopy(doubleOf(header.copyAt(27)));
     sides.addCopy(header.copyAt(28));
     destroyed.addCopy(flagOf(header.copyAt(29)));
 
     auto* roster = new airGroupRoster;
-    roster->flightCount = parseInt(header.copyAt(30));
+    roster->flightCount = intOf(header.copyAt(30));
     for (int j = 1; j <= rosterLines; ++j) {
       textList<12> words;
       splitChecked(lines.copyAt(s + j), rosterWords, words);

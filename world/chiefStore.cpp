@@ -20,7 +20,24 @@ const char bang = '!';
 
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
 
-bool flagOf(const std::string& word) { return parseInt(word) != 0; }
+// The number fields of the file: a word that is not its number makes it damaged.
+bool flagOf(const std::string& word) {
+  const auto flag = flagField(word);
+  if (!flag) damaged();
+  return *flag;
+}
+
+int intOf(const std::string& word) {
+  const auto value = intField(word);
+  if (!value) damaged();
+  return *value;
+}
+
+double doubleOf(const std::string& word) {
+  const auto value = doubleField(word);
+  if (!value) damaged();
+  return *value;
+}
 
 }  // namespace
 
@@ -58,7 +75,7 @@ void chiefStore::readFile(textList<50>& lines) {
       models.addCopy(words.copyAt(1));
       classes.addCopy(words.copyAt(2));
       sides.addCopy(words.copyAt(3));
-      const int units = parseInt(words.copyAt(4));
+      const int units = intOf(words.copyAt(4));
       if (units > unitCapacity) damaged();
       unitsLeft.addCopy(units);
       parameters.addCopy(storedText(words.copyAt(5), bang));
@@ -69,13 +86,13 @@ void chiefStore::readFile(textList<50>& lines) {
     } else if (words.count() == 11 && words.copyAt(10) == lineMarker) {
       if (n >= road::capacity) damaged();
       roadPoint& point = (*current)[n];
-      point.s0 = parseDouble(words.copyAt(0));
-      point.s1 = parseDouble(words.copyAt(1));
-      point.s2 = parseDouble(words.copyAt(2));
-      point.s3 = parseDouble(words.copyAt(3));
-      point.x = parseDouble(words.copyAt(4));
-      point.y = parseDouble(words.copyAt(5));
-      point.z = parseDouble(words.copyAt(6));
+      point.s0 = doubleOf(words.copyAt(0));
+      point.s1 = doubleOf(words.copyAt(1));
+      point.s2 = doubleOf(words.copyAt(2));
+      point.s3 = doubleOf(words.copyAt(3));
+      point.x = doubleOf(words.copyAt(4));
+      point.y = doubleOf(words.copyAt(5));
+      point.z = doubleOf(words.copyAt(6));
       point.tail = storedText(words.copyAt(7), bang);
       point.passed = flagOf(words.copyAt(8));
       ++n;

@@ -20,8 +20,6 @@ std::string recordLine(std::initializer_list<std::string> fields, const std::str
   return line + marker;
 }
 
-bool flagFromWord(const std::string& word) { return parseInt64(word) != 0; }
-
 datRecordReader::datRecordReader(const textList<50>& lines, std::string marker,
                                  std::string damagedMessage)
     : lines(lines), marker(std::move(marker)), damagedMessage(std::move(damagedMessage)) {}
@@ -34,6 +32,12 @@ std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) co
 
 void datRecordReader::separator(int index, const std::string& separatorLine) const {
   if (lines.copyAt(index) != separatorLine) damaged();
+}
+
+int datRecordReader::intAt(const lineWords& words, int index) const {
+  const auto value = intField(words.copyAt(index));
+  if (!value) damaged();
+  return *value;
 }
 
 void datRecordReader::damaged() const { reportDamagedFile(damagedMessage); }

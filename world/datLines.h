@@ -1,7 +1,9 @@
 #pragma once
 // The line shape shared by the campaign's ".dat" files: blank-separated fields,
 // each followed by one blank, and a marker word of the file at the end of every
-// record line; and the conversions of the fields to and from their words.
+// record line; and the conversions of the fields to and from their words. A
+// number field is read in the strict form of platform/numberText.h: a word that
+// is not its number makes the file damaged, as a wrong word count does.
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -32,9 +34,6 @@ std::string recordLine(const std::array<std::string, n>& fields, const std::stri
   return line + marker;
 }
 
-// A flag as the files hold it: any number other than 0 sets it.
-bool flagFromWord(const std::string& word);
-
 template <std::size_t n>
 std::array<std::string, n> intWords(const std::array<int, n>& values) {
   std::array<std::string, n> words;
@@ -63,40 +62,47 @@ std::array<std::string, n> flagWords(const std::array<bool, n>& flags) {
   return words;
 }
 
-// Words `first` to `first + n - 1` of a checked record line into a field array.
+// Words `first` to `first + n - 1` of a checked record line into a field array;
+// the number forms give false when a word is not a number of their kind.
 template <std::size_t n>
 void textsFrom(const lineWords& words, int first, std::array<std::string, n>& texts) {
   for (std::size_t i = 0; i < n; ++i) texts[i] = words.copyAt(first + static_cast<int>(i));
 }
 
-template <std::size_t n>
-void intsFrom(const lineWords& words, int first, std::array<int, n>& values) {
-  for (std::size_t i = 0; i < n; ++i) values[i] = parseInt(words.copyAt(first + static_cast<int>(i)));
-}
-
-template <std::size_t n>
-void int64sFrom(const lineWords& words, int first, std::array<long long, n>& values) {
+template <typename number, std::size_t n, typename reader>
+bool numbersFrom(const lineWords& words, int first, std::array<number, n>& values, reader read) {
   for (std::size_t i = 0; i < n; ++i) {
-    values[i] = parseInt64(words.copyAt(first + static_cast<int>(i)));
+    const auto value = read(words.copyAt(first + static_cast<int>(i)));
+    if (!value) return false;
+    values[i] = *value;
   }
+  return true;
 }
 
 template <std::size_t n>
-void doublesFrom(const lineWords& words, int first, std::array<double, n>& values) {
-  for (std::size_t i = 0; i < n; ++i) {
-    values[i] = parseDouble(words.copyAt(first + static_cast<int>(i)));
-  }
+bool intsFrom(const lineWords& words, int first, std::array<int, n>& values) {
+  return numbersFrom(words, first, values, intField);
 }
 
 template <std::size_t n>
-void flagsFrom(const lineWords& words, int first, std::array<bool, n>& flags) {
-  for (std::size_t i = 0; i < n; ++i) flags[i] = flagFromWord(words.copyAt(first + static_cast<int>(i)));
+bool int64sFrom(const lineWords& words, int first, std::array<long long, n>& values) {
+  return numbersFrom(words, first, values, int64Field);
+}
+
+template <std::size_t n>
+bool doublesFrom(const lineWords& words, int first, std::array<double, n>& values) {
+  return numbersFrom(words, first, values, doubleField);
+}
+
+template <std::size_t n>
+bool flagsFrom(const lineWords& words, int first, std::array<bool, n>& flags) {
+  return numbersFrom(words, first, flags, flagField);
 }
 
 // The lines of one ".dat" file as its reader walks its records: each record line
-// must hold its number of fields and then the file's marker, and a line of any
-// other shape ends the program with the file's damaged-file report. An index past
-// the end of the file gives its last line.
+// must hold its number of fields and then the file's marker, and its number fields
+// their numbers; a line of any other shape ends the program with the file's
+// damaged-file report. An index past the end of the file gives its last line.
 class datRecordReader {
  public:
   datRecordReader(const textList<50>& lines, std::string marker, std::string damagedMessage);
@@ -113,20 +119,22 @@ class datRecordReader {
   }
   template <std::size_t n>
   void ints(int index, std::array<int, n>& into) const {
-    intsFrom(*fields(index, static_cast<int>(n)), 0, into);
+    if (!intsFrom(*fields(index, static_cast<int>(n)), 0, into)) damaged();
   }
   template <std::size_t n>
   void int64s(int index, std::array<long long, n>& into) const {
-    int64sFrom(*fields(index, static_cast<int>(n)), 0, into);
+    if (!int64sFrom(*fields(index, static_cast<int>(n)), 0, into)) damaged();
   }
   template <std::size_t n>
   void doubles(int index, std::array<double, n>& into) const {
-    doublesFrom(*fields(index, static_cast<int>(n)), 0, into);
+    if (!doublesFrom(*fields(index, static_cast<int>(n)), 0, into)) damaged();
   }
   template <std::size_t n>
   void flags(int index, std::array<bool, n>& into) const {
-    flagsFrom(*fields(index, static_cast<int>(n)), 0, into);
+    if (!flagsFrom(*fields(index, static_cast<int>(n)), 0, into)) damaged();
   }
+  // A number field of a line already split: the file is damaged when it is none.
+  int intAt(const lineWords& words, int index) const;
 
  private:
   const textList<50>& lines;

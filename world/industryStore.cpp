@@ -22,7 +22,7 @@ void readHeader(const datRecordReader& file, int index, site& record) {
   const auto words = file.fields(index, 3);
   record.typeTag = words->copyAt(0);
   record.side = words->copyAt(1);
-  record.capacity = parseInt(words->copyAt(2));
+  record.capacity = file.intAt(*words, 2);
 }
 
 // The eight lines from the building names to the grid square and name.

@@ -12,19 +12,26 @@ namespace {
 const std::string marker = "@@@!#$";
 constexpr int lineWordCount = 13;
 
-void fill(const lineWords& words, staticObject& object) {
+// False when a number field does not hold its number.
+bool fill(const lineWords& words, staticObject& object) {
+  const auto destroyed = flagField(words.copyAt(5));
+  const auto x = doubleField(words.copyAt(6));
+  const auto y = doubleField(words.copyAt(7));
+  const auto z = doubleField(words.copyAt(8));
+  if (!destroyed || !x || !y || !z) return false;
   object.typeTag = words.copyAt(0);
   object.objectName = words.copyAt(1);
   object.model = words.copyAt(2);
   object.country = words.copyAt(3);
   object.side = words.copyAt(4);
-  object.destroyed = flagFromWord(words.copyAt(5));
-  object.x = parseDouble(words.copyAt(6));
-  object.y = parseDouble(words.copyAt(7));
-  object.z = parseDouble(words.copyAt(8));
+  object.destroyed = *destroyed;
+  object.x = *x;
+  object.y = *y;
+  object.z = *z;
   object.parameters = storedText(words.copyAt(9), '.');
   object.gridSquare = words.copyAt(10);
   object.name = words.copyAt(11);
+  return true;
 }
 
 std::string line(const staticObject& object) {
@@ -61,19 +68,20 @@ void staticStore::read(const std::string& missionFile) {
 }
 
 void staticStore::readFile(const textList<50>& lines) {
+  const std::string damagedMessage = std::string(staticFileName) + " file corrupt!";
   for (int i = 0; i < lines.count(); ++i) {
     lineWords words;
     const bool wellFormed = isRecordLine(lines.copyAt(i), lineWordCount, marker, words);
     const std::string kind = words.copyAt(0);
     if (kind != "artillery" && kind != "radar") continue;
-    if (!wellFormed) reportDamagedFile(std::string(staticFileName) + " file corrupt!");
+    if (!wellFormed) reportDamagedFile(damagedMessage);
     if (kind == "artillery") {
       ::artillery object;
-      fill(words, object);
+      if (!fill(words, object)) reportDamagedFile(damagedMessage);
       artillery.addCopy(object);
     } else {
       radar object;
-      fill(words, object);
+      if (!fill(words, object)) reportDamagedFile(damagedMessage);
       radars.addCopy(object);
     }
   }

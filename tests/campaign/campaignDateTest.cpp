@@ -189,7 +189,7 @@ TEST(campaignDate, daysElapsedCountsWholeDaysAlsoAcrossSummerTimeChanges) {
 TEST(campaignDate, extremeNumbersInTheFileNeitherOverflowNorLeaveTheCalendar) {
   tempFolder folder;
   folder.write("campaignTime",
-               "99999999999999999999\n-99999999999999999999\n1\n99999999999\n-5\n7\n");
+               "9223372036854775807\n-9223372036854775808\n1\n2147483647\n-5\n7\n");
   campaignDate date;
   EXPECT_EQ(date.startTime, LLONG_MIN);
   EXPECT_GT(date.daysElapsed(), 0);
@@ -258,6 +258,12 @@ TEST(campaignDateDeathTest, aFileOfOtherThanSixNumberLinesIsReportedAsDamaged) {
       "715852800\n715852800\n1\n0\n250\n92x\n",
       "715852800\n715852800\n\n0\n250\n92\n",
       "7158 52800\n715852800\n1\n0\n250\n92\n",
+      "nan\n715852800\n1\n0\n250\n92\n",
+      "715852800\n-inf\n1\n0\n250\n92\n",
+      "715852800\n715852800\n1\n1e3\n250\n92\n",
+      "99999999999999999999\n715852800\n1\n0\n250\n92\n",
+      "715852800\n715852800\n1\n99999999999\n250\n92\n",
+      "715852800\n715852800\nyes\n0\n250\n92\n",
   };
   for (const char* content : damaged) {
     tempFolder folder;

@@ -193,7 +193,10 @@ TEST(pilotFilesDeathTest, aLogBookThatCannotHoldItsFieldsIsReportedAndNothingIsW
       {"hours followed by text", withField([](logBookFields& f) { f.hours = "12.5h"; })},
       // Read as infinity it would be written as "inf", which no later run could read.
       {"hours beyond any number", withField([](logBookFields& f) { f.hours = "1e999"; })},
+      {"hours infinite", withField([](logBookFields& f) { f.hours = "inf"; })},
+      {"hours not a number at all", withField([](logBookFields& f) { f.hours = "-nan"; })},
       {"victories not a number", withField([](logBookFields& f) { f.victories = "3.5"; })},
+      {"victories beyond an int", withField([](logBookFields& f) { f.victories = "99999999999"; })},
       {"alive flag empty", withField([](logBookFields& f) { f.alive = ""; })},
       {"rank index not a number", withField([](logBookFields& f) { f.rankIndex = "six"; })},
   };

@@ -24,12 +24,11 @@ TEST(modeFlag, aMissingFileIsCreatedWithZeroAndAnExistingOneIsReadOnlyOnRequest)
   EXPECT_TRUE(mode.get());
 }
 
-TEST(modeFlag, onlyTheFirstCharacterCountsAndWhatIsNoDigitReadsAsZero) {
+TEST(modeFlag, onlyTheFirstCharacterCounts) {
   const struct {
     const char* content;
     bool expected;
-  } cases[] = {{"10", true}, {"1\r\n", true}, {"0", false}, {"7", true}, {"", false},
-               {"x1", false}, {"-1", false}, {" 1", false}};
+  } cases[] = {{"10", true}, {"1\r\n", true}, {"0", false}, {"0\n", false}, {"7", true}, {"1x", true}};
   for (const auto& c : cases) {
     tempFolder folder;
     folder.write("mode", c.content);
@@ -62,8 +61,7 @@ TEST(missionCounter, readsTheWholeFirstLineAsADecimalNumber) {
   const struct {
     const char* content;
     int expected;
-  } cases[] = {{"12", 12},      {"12\r\n7\n", 12},         {"", 0},          {"abc", 0},
-               {"3rd", 3},      {"-4", -4},                {"99999999999", INT_MAX}};
+  } cases[] = {{"12", 12}, {"12\r\n7\n", 12}, {" 12 ", 12}, {"+3", 3}, {"-4", -4}, {"2147483647", INT_MAX}};
   for (const auto& c : cases) {
     tempFolder folder;
     folder.write("MissionCount", c.content);
@@ -91,7 +89,7 @@ TEST(blitzFlag, readsTheFirstCharacterOfAnExistingFileWithoutAsking) {
   const struct {
     const char* content;
     bool expected;
-  } cases[] = {{"10", true}, {"1", true}, {"0", false}, {"", false}, {"y", false}};
+  } cases[] = {{"10", true}, {"1", true}, {"0", false}, {"0\r\n", false}};
   for (const auto& c : cases) {
     tempFolder folder;
     folder.write("cBlitz", c.content);
@@ -139,5 +137,39 @@ TEST(blitzFlagDeathTest, theInputEndingBeforeYOrNEndsTheProgramAndWritesNothing)
         },
         ::testing::ExitedWithCode(1), "input has ended");
     EXPECT_FALSE(folder.exists("cBlitz"));
+  }
+}
+
+using stateFilesDeathTest = ::testing::Test;
+
+TEST(stateFilesDeathTest, aFileThatDoesNotHoldItsNumberIsReportedAndLeftAsItIs) {
+  const struct {
+    const char* file;
+    const char* content;
+    void (*read)();
+  } cases[] = {
+      {"mode", "", [] { modeFlag().read(); }},
+      {"mode", "x1", [] { modeFlag().read(); }},
+      {"mode", " 1", [] { modeFlag().read(); }},
+      {"cBlitz", "", [] { blitzFlag(); }},
+      {"cBlitz", "y", [] { blitzFlag(); }},
+      {"MissionCount", "", [] { missionCounter(); }},
+      {"MissionCount", "abc", [] { missionCounter(); }},
+      {"MissionCount", "3rd", [] { missionCounter(); }},
+      {"MissionCount", "1e3", [] { missionCounter(); }},
+      {"MissionCount", "-nan", [] { missionCounter(); }},
+      {"MissionCount", "99999999999", [] { missionCounter(); }},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    folder.write(c.file, c.content);
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script("c\n");
+          c.read();
+        },
+        ::testing::ExitedWithCode(1), std::string("\n\n") + c.file + " file corrupt!\n\nPlease delete it")
+        << c.file << ": " << c.content;
+    EXPECT_EQ(folder.read(c.file), c.content) << c.file << ": " << c.content;
   }
 }

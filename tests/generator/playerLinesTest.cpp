@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "campaign/pilot.h"
 #include "generator/missionGeneration.h"
 #include "generatorWorld.h"
@@ -140,6 +142,26 @@ TEST(altitudeTexts, feetAreCutMetresTimesTheFactorAndMetresAreCut) {
   EXPECT_EQ(wholeFeet(3000), "9842");
   EXPECT_EQ(wholeFeet(300), "984");
   EXPECT_EQ(wholeMetres(3599.9), "3599");
+}
+
+TEST(altitudeTexts, anAltitudeBeyondAnIntIsHeldAtItsLimit) {
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    double metres;
+    const char* feet;
+    const char* metresText;
+  } cases[] = {
+      {1e12, "2147483647", "2147483647"},
+      {-1e12, "-2147483648", "-2147483648"},
+      {largest, "2147483647", "2147483647"},  // times the factor, no longer finite
+      {-largest, "-2147483648", "-2147483648"},
+      {std::numeric_limits<double>::quiet_NaN(), "0", "0"},
+      {700000000, "2147483647", "700000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(wholeFeet(c.metres), c.feet) << c.metres;
+    EXPECT_EQ(wholeMetres(c.metres), c.metresText) << c.metres;
+  }
 }
 
 TEST_F(playerLines, theGenerationTakesThePlayerFromThePilotsFiles) {

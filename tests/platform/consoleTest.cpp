@@ -47,6 +47,15 @@ TEST(console, aNonNumericAnswerIsDroppedWithItsLineAndTheNextIsRead) {
   EXPECT_DOUBLE_EQ(script.dialogue().readDouble(), 1500.0);
 }
 
+TEST(console, anAnswerThatIsNoFiniteNumberIsAskedAgain) {
+  const char* const answers[] = {"inf\n", "-inf\n", "nan\n", "-nan\n", "1e999\n",
+                                 "-1e999\n", "infinity\n", "NaN 3\n"};
+  for (const char* answer : answers) {
+    scriptedConsole script(std::string(answer) + "2.5\n");
+    EXPECT_DOUBLE_EQ(script.dialogue().readDouble(), 2.5) << answer;
+  }
+}
+
 TEST(console, waitForCPromptsAndReadsUpToALowerCaseC) {
   scriptedConsole script("x C y c z");
   script.dialogue().waitForC();

@@ -266,3 +266,61 @@ TEST(airGroupStoreDeathTest, aFileCutOffInsideARecordIsDamaged) {
       },
       ::testing::ExitedWithCode(1), "planes\\.dat file corrupt!");
 }
+
+TEST(airGroupStore, numbersTypedInAnotherFormThanTheWrittenOneStillRead) {
+  tempFolder folder;
+  std::vector<std::string> lines = groupRecord("G");
+  lines[0].replace(lines[0].find("9000.000000 800000.000000 6 "), 28, "9000 8e5 +6 ");
+  lines[5] = "0 2 0 0 0 0 0 0 0 0  @@*%!";
+  folder.write("planes.dat", joined(lines));
+  airGroupStore store;
+  store.read("missing.mis");
+  EXPECT_DOUBLE_EQ(store.ceilings.copyAt(0), 9000);
+  EXPECT_DOUBLE_EQ(store.radii.copyAt(0), 800000);
+  EXPECT_EQ(store.aircraftCounts.copyAt(0), 6);
+  EXPECT_TRUE(store.rosters.copyAt(0).destroyed[0][1]);
+  store.write();
+  expectSameLines(folder.read("planes.dat"), joined(groupRecord("G")));
+}
+
+TEST(airGroupStoreDeathTest, aNumberFieldThatHoldsNoFiniteNumberMakesTheFileDamaged) {
+  const struct {
+    const char* field;
+    int line;
+    const char* number;    // the field with some of its neighbours
+    const char* replaced;  // '#' stands for the field
+    std::vector<std::string> words;
+  } fields[] = {
+      {"service ceiling", 0, "fighter 9000.000000 ", "fighter # ",
+       {"ninethousand", "inf", "nan", "1e999", "-nan"}},
+      {"action radius", 0, " 800000.000000 6 ", " # 6 ", {"NoString"}},
+      {"aircraft count", 0, " 6 12000.500000 ", " # 12000.500000 ", {"6.5", "99999999999"}},
+      {"start y", 0, " 34000.250000 red ", " # red ", {"-inf"}},
+      {"destroyed flag", 0, " red 0 2 ", " red # 2 ", {"nan"}},
+      {"flight count", 0, " red 0 2 ", " red 0 # ", {"-99999999999"}},
+      {"belt line count", 0, " NoString 1 ModelA ", " NoString # ModelA ", {"1e3"}},
+      {"aircraft destroyed flag", 5, "0 1 0 0 ", "0 # 0 0 ", {"yes"}},
+  };
+  for (const auto& f : fields) {
+    for (const std::string& word : f.words) {
+      tempFolder folder;
+      std::vector<std::string> lines = groupRecord("G");
+      std::string& line = lines[static_cast<std::size_t>(f.line)];
+      std::string replacement = f.replaced;
+      replacement.replace(replacement.find('#'), 1, word);
+      line.replace(line.find(f.number), std::string(f.number).size(), replacement);
+      const std::string damaged = joined(lines);
+      folder.write("planes.dat", damaged);
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole script("c\n");
+            airGroupStore store;
+            store.read("missing.mis");
+            store.write();
+          },
+          ::testing::ExitedWithCode(1), "planes\\.dat file corrupt!")
+          << f.field << ": " << word;
+      EXPECT_EQ(folder.read("planes.dat"), damaged) << f.field << ": " << word;
+    }
+  }
+}

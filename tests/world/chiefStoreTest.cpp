@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "storeFileLines.h"
 #include "support/scriptedConsole.h"
@@ -192,5 +193,41 @@ TEST(chiefStoreDeathTest, aDamagedChiefsDatEndsTheProgramAndWritesNothing) {
         ::testing::ExitedWithCode(1), "chiefs\\.dat file corrupt!")
         << c.what;
     EXPECT_EQ(folder.read("chiefs.dat"), c.file) << c.what;
+  }
+}
+
+TEST(chiefStoreDeathTest, aNumberFieldThatHoldsNoFiniteNumberMakesTheFileDamaged) {
+  const struct {
+    const char* field;
+    const char* number;    // the field with some of its neighbours
+    const char* replaced;  // '#' stands for the field
+    std::vector<std::string> words;
+  } fields[] = {
+      {"road point x", " 20010.500000 ", " # ", {"ninethousand", "inf", "nan", "1e999", "-nan"}},
+      {"units left", " red 8 ", " red # ", {"8.5", "-99999999999"}},
+      {"backward flag", "skill!2 1 0 gb", "skill!2 # 0 gb", {"nan"}},
+      {"road point s0", "1775.000000 18", "# 18", {"NoString"}},
+      {"road point z", " 0.000000 !!0", " # !!0", {"-inf"}},
+      {"passed flag", " 1 WPline", " # WPline", {"1.0"}},
+  };
+  for (const auto& f : fields) {
+    for (const std::string& word : f.words) {
+      std::string damaged = twoChiefs;
+      std::string replacement = f.replaced;
+      replacement.replace(replacement.find('#'), 1, word);
+      damaged.replace(damaged.find(f.number), std::string(f.number).size(), replacement);
+      tempFolder folder;
+      folder.write("chiefs.dat", damaged);
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole script("c\n");
+            chiefStore store;
+            store.read("missing.mis");
+            store.write();
+          },
+          ::testing::ExitedWithCode(1), "chiefs\\.dat file corrupt!")
+          << f.field << ": " << word;
+      EXPECT_EQ(folder.read("chiefs.dat"), damaged) << f.field << ": " << word;
+    }
   }
 }

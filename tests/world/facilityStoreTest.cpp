@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -150,5 +151,39 @@ TEST(facilityStoreDeathTest, aDamagedFileEndsTheProgramWithItsMessage) {
         },
         ::testing::ExitedWithCode(1), "facilities\\.dat file corrupt!")
         << content;
+  }
+}
+
+TEST(facilityStoreDeathTest, aNumberFieldThatHoldsNoFiniteNumberMakesTheFileDamaged) {
+  const struct {
+    const char* number;    // the field with some of its neighbours
+    const char* replaced;  // '#' stands for the field
+    std::vector<std::string> words;
+  } fields[] = {
+      {" 101000.250000 ", " # ", {"ninethousand", "inf", "nan", "1e999", "-nan"}},
+      {" 101500.000000 ", " # ", {"NoString"}},
+      {" 12.500000 ", " # ", {"-inf"}},
+      {"1 0 1 0 $", "1 # 1 0 $", {"nan"}},
+      {"4102444800 0 ", "# 0 ", {"4102444800.0", "9223372036854775808"}},
+  };
+  for (const auto& f : fields) {
+    for (const std::string& word : f.words) {
+      std::string damaged = airfieldRecord;
+      std::string replacement = f.replaced;
+      replacement.replace(replacement.find('#'), 1, word);
+      damaged.replace(damaged.find(f.number), std::string(f.number).size(), replacement);
+      tempFolder folder;
+      folder.write("facilities.dat", damaged);
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole script("c\n");
+            facilityStore store;
+            store.read("missing.mis");
+            store.write();
+          },
+          ::testing::ExitedWithCode(1), "facilities\\.dat file corrupt!")
+          << f.number << ": " << word;
+      EXPECT_EQ(folder.read("facilities.dat"), damaged) << f.number << ": " << word;
+    }
   }
 }

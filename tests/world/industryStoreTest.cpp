@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -233,4 +234,45 @@ TEST(industryStore, anEmptyTextIsWrittenAsNoStringSoTheFileReadsBack) {
   store.read("missing.mis");
   ASSERT_EQ(store.subcontractors.count(), 1);
   EXPECT_EQ(store.subcontractors.get(0)->name, "NoString");
+}
+
+TEST(industryStoreDeathTest, aNumberFieldThatHoldsNoFiniteNumberMakesTheFileDamaged) {
+  const struct {
+    const char* file;
+    const char* number;    // the field with some of its neighbours
+    const char* replaced;  // '#' stands for the field
+    std::vector<std::string> words;
+  } fields[] = {
+      {"factories.dat", "100000.500000 ", "# ", {"ninethousand", "inf", "nan", "1e999", "-nan"}},
+      {"factories.dat", "factory red 15 ", "factory red # ", {"15.5"}},
+      {"factories.dat", "5 -2 0 ", "5 # 0 ", {"2147483648"}},
+      {"factories.dat", " -2.250000 ", " # ", {"NoString"}},
+      {"factories.dat", "0 1 0 0 @", "0 # 0 0 @", {"-inf"}},
+      {"subcontractors.dat", "subcontractor red 18 ", "subcontractor red # ", {"eighteen"}},
+      {"subcontractors.dat", "7 0 0 ", "# 0 0 ", {"1e3"}},
+      {"subcontractors.dat", " 200001.000000 ", " # ", {"nan"}},
+  };
+  for (const auto& f : fields) {
+    const bool factories = std::string(f.file) == "factories.dat";
+    for (const std::string& word : f.words) {
+      std::string damaged = factories ? factoryRecord : subcontractorRecord;
+      std::string replacement = f.replaced;
+      replacement.replace(replacement.find('#'), 1, word);
+      damaged.replace(damaged.find(f.number), std::string(f.number).size(), replacement);
+      tempFolder folder;
+      folder.write("factories.dat", factories ? damaged : factoryRecord);
+      if (!factories) folder.write("subcontractors.dat", damaged);
+      const std::string message = std::string(f.file) + " file corrupt!";
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole script("c\n");
+            industryStore store;
+            store.read("missing.mis");
+            store.write();
+          },
+          ::testing::ExitedWithCode(1), message.substr(0, message.find('.')) + "\\.dat file corrupt!")
+          << f.file << " " << f.number << ": " << word;
+      EXPECT_EQ(folder.read(f.file), damaged) << f.file << " " << f.number << ": " << word;
+    }
+  }
 }

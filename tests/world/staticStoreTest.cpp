@@ -178,3 +178,37 @@ TEST(staticStoreDeathTest, aDamagedLineEndsTheProgramWithItsMessage) {
         << content;
   }
 }
+
+TEST(staticStoreDeathTest, aNumberFieldThatHoldsNoFiniteNumberMakesTheFileDamaged) {
+  const struct {
+    const char* number;    // the field with some of its neighbours
+    const char* replaced;  // '#' stands for the field
+    std::vector<std::string> words;
+  } fields[] = {
+      {" 120000.000000 ", " # ", {"ninethousand", "inf", "nan", "1e999", "-nan"}},
+      {"blue 0 120000.000000 ", "blue # 120000.000000 ", {"NoString"}},
+      {" 20.000000 ", " # ", {"-inf"}},
+      {"60000.000000 0.000000 NoString AN-7,_num_pad_1 Radar_placename_1",
+       "# 0.000000 NoString AN-7,_num_pad_1 Radar_placename_1", {"nan"}},
+  };
+  for (const auto& f : fields) {
+    for (const std::string& word : f.words) {
+      std::string damaged = staticFile;
+      std::string replacement = f.replaced;
+      replacement.replace(replacement.find('#'), 1, word);
+      damaged.replace(damaged.find(f.number), std::string(f.number).size(), replacement);
+      tempFolder folder;
+      folder.write("static.dat", damaged);
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole script("c\n");
+            staticStore store;
+            store.read("missing.mis");
+            store.write();
+          },
+          ::testing::ExitedWithCode(1), "static\\.dat file corrupt!")
+          << f.number << ": " << word;
+      EXPECT_EQ(folder.read("static.dat"), damaged) << f.number << ": " << word;
+    }
+  }
+}
