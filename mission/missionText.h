@@ -34,8 +34,8 @@ class missionText {
   // Whether the name is one of the four buildings of a production site, airfield
   // or port in the stores as their files stand (built from this file when its
   // ".dat" file is missing). The stores are read once per version of the files
-  // they come from; when building them asks at the console, they are built, and
-  // the questions asked, anew at every call.
+  // they come from; a store whose building asks at the console keeps the answers
+  // in its file, so that the questions come at the first call only.
   bool isSiteBuilding(const std::string& objectName) const;
 
  private:

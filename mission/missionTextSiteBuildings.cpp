@@ -21,7 +21,8 @@ void addBuildingsOf(ptrList<site, step>& sites, buildingNames& names) {
 
 bool missionText::isSiteBuilding(const std::string& objectName) const {
   // The stores as they stand: built again only when one of the files they were
-  // read or built from has changed, or when building them asked at the console.
+  // read or built from has changed, or when building them asked at the console
+  // (the answers are in their file by the next call).
   static builtFromFiles<buildingNames> kept;
   const auto names = kept.get("siteBuildings\n" + path, [this] {
     buildingNames found;

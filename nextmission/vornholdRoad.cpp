@@ -18,6 +18,7 @@
 #include "nextmission/evaluateKillLog.h"
 #include "nextmission/evaluatedLog.h"
 #include "nextmission/restoreAirGroups.h"
+#include "nextmission/stateDamage.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "campaign/campaignFileSet.h"
@@ -137,6 +138,7 @@ int runVornhold() {
     dialogue.waitForC();
     return 0;
   }
+  requireSoundState(stateFile, backupStateFile);
   modeFlag mode;
   mode.read();
   if (mode.get()) evaluateFlownMission(mode);

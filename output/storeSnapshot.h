@@ -3,7 +3,8 @@
 // sites, the airfields and ports, and the air groups. Each is read on first use
 // (from its ".dat" file, or built from the mission file when that is missing)
 // and then kept, so that a walk over a whole text reads each store once rather
-// than once per object line or section. Nothing here writes a store.
+// than once per object line or section. Nothing here writes a store but what a
+// store's read keeps of the user's answers (`airGroupStore::read`).
 #include <memory>
 #include <string>
 

@@ -3,14 +3,23 @@
 #include "platform/console.h"
 #include "platform/programExit.h"
 
-std::string damagedFileText(const std::string& message) {
-  return "\n\n" + message + "\n\n" + "Please delete it and run the application again.\n\n" +
-         "Press 'c' and then ENTER to continue.\n\n\n";
+namespace {
+
+const char* const deleteAdvice = "Please delete it and run the application again.";
+
+}  // namespace
+
+std::string damagedFileText(const std::string& message) { return damagedFileText(message, deleteAdvice); }
+
+std::string damagedFileText(const std::string& message, const std::string& advice) {
+  return "\n\n" + message + "\n\n" + advice + "\n\n" + "Press 'c' and then ENTER to continue.\n\n\n";
 }
 
-void reportDamagedFile(const std::string& message) {
+void reportDamagedFile(const std::string& message) { reportDamagedFile(message, deleteAdvice); }
+
+void reportDamagedFile(const std::string& message, const std::string& advice) {
   console& dialogue = console::active();
-  dialogue.print(damagedFileText(message));
+  dialogue.print(damagedFileText(message, advice));
   dialogue.readUntilC();
   endProgram(1);
 }

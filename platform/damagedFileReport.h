@@ -6,5 +6,10 @@
 // `message` is the file's own text, such as "planes.dat file corrupt!".
 [[noreturn]] void reportDamagedFile(const std::string& message);
 
+// The same for a file that deleting would not mend: `advice` takes the place of
+// the request to delete it.
+[[noreturn]] void reportDamagedFile(const std::string& message, const std::string& advice);
+
 // What the report prints before it waits for 'c'.
 std::string damagedFileText(const std::string& message);
+std::string damagedFileText(const std::string& message, const std::string& advice);

@@ -59,7 +59,11 @@ int lineCount(const std::string& word, int capacity) {
 void airGroupStore::read(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(fileName, lines)) {
+    const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
+    // The user's answers are kept for the rest of the run: every later reader
+    // finds them in the file instead of asking again.
+    if (console::waits() != answersBefore) write();
     return;
   }
   readFile(lines);

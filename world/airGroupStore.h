@@ -22,8 +22,10 @@ class airGroupStore {
   // Appends the groups of "planes.dat". When that file cannot be opened, builds
   // the groups from `missionFile` (a mission or state file), asking at the console
   // for the data of each new aircraft model and the side of each group whose name
-  // does not tell it. Does not write "planes.dat". A damaged "planes.dat" is
-  // reported and ends the program with exit code 1; nothing is written then.
+  // does not tell it; a store built with answers is written to "planes.dat" at
+  // once (`write`), so that no question comes twice in a run, and one built
+  // without is not. A damaged "planes.dat" is reported and ends the program with
+  // exit code 1; nothing is written then.
   void read(const std::string& missionFile);
 
   // Rewrites "planes.dat" whole when the store holds at least one group; with no

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
 #include "world/lastRoadPoint.h"
@@ -44,7 +45,11 @@ double doubleOf(const std::string& word) {
 void chiefStore::read(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(fileName, lines)) {
+    const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
+    // The user's answers are kept for the rest of the run: every later reader
+    // finds them in the file instead of asking again.
+    if (console::waits() != answersBefore) write();
     return;
   }
   readFile(lines);

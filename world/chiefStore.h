@@ -18,7 +18,9 @@ class chiefStore {
 
   // Appends the columns of "chiefs.dat". When that file cannot be opened, builds
   // them from `missionFile` (a mission or state file), asking at the console for
-  // the side of each column of an unknown country. Does not write "chiefs.dat".
+  // the side of each column of an unknown country; a store built with answers is
+  // written to "chiefs.dat" at once (`write`), so that no question comes twice in
+  // a run, and one built without is not.
   // Ends the program with exit code 1, writing nothing, after a damaged
   // "chiefs.dat" or a road section of the mission with none or more than 200 lines;
   // a column of more than `unitCapacity` units is such a damage or bad mission line.

@@ -20,8 +20,9 @@ class industryStore {
   // Reads "factories.dat" and "subcontractors.dat" (a missing "subcontractors.dat"
   // leaves no subcontractors). When "factories.dat" does not open, both lists are
   // built from `missionFile` instead and any "subcontractors.dat" is ignored;
-  // nothing is written then. A damaged file prints its report and ends the
-  // program with exit code 1 at its first damaged line.
+  // nothing is written then but "chiefs.dat" where the column store read for
+  // the supply columns had to ask (`chiefStore::read`). A damaged file prints its
+  // report and ends the program with exit code 1 at its first damaged line.
   void read(const std::string& missionFile);
 
   // Rewrites "factories.dat" when there is a factory and "subcontractors.dat"

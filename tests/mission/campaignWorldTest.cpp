@@ -263,41 +263,35 @@ TEST(campaignWorld, objectsBetweenTheColumnsAndTheirRoadsLoadAsInTheUsualOrder) 
   EXPECT_EQ(report.str(), expectedReport);
 }
 
-TEST(campaignWorld, theIndexAsksAgainForEverySiteBuildingWhileTheStoresHaveNoFiles) {
-  tempFolder folder;
-  folder.write("world.mis", worldTemplateLines());
+TEST(campaignWorld, theIndexAsksOnceWhileTheStoresHaveNoFilesAndTheAnswersAreKept) {
   // What building the air groups from the template asks, once.
   std::string oneRound;
   {
+    tempFolder elsewhere;
+    elsewhere.write("world.mis", worldTemplateLines());
     scriptedConsole script(worldTemplateAnswers());
     airGroupStore groups;
     groups.read("world.mis");
     oneRound = script.printed();
   }
   ASSERT_NE(oneRound, "");
-  // Without the ".dat" files every marker line of a site builds the stores anew
-  // from the template, and with them the air groups, whose questions come again.
-  const int markerLines = 16;
-  std::string answers;
-  std::string expected;
-  for (int i = 0; i < markerLines; ++i) {
-    answers += worldTemplateAnswers();
-    expected += oneRound;
-  }
+  // Without the ".dat" files every marker line of a site builds the stores from
+  // the template, and with them the air groups; their answers, given at the first
+  // line, are kept in "planes.dat" for every later one. The stores built without
+  // questions are not written.
+  tempFolder folder;
+  folder.write("world.mis", worldTemplateLines());
   {
-    scriptedConsole script(answers);
+    scriptedConsole script(std::string(worldTemplateAnswers()) + worldTemplateAnswers());
     const missionText text("world.mis");
-    EXPECT_EQ(script.printed(), expected);
+    EXPECT_EQ(script.printed(), oneRound);
     EXPECT_EQ(text.entryTag.count(), 40);
   }
-  for (const char* name : storeFiles) EXPECT_FALSE(folder.exists(name)) << name;
+  for (const char* name : storeFiles) EXPECT_EQ(folder.exists(name), std::string(name) == "planes.dat") << name;
 
-  // Once the load has written the files, the same index asks nothing.
-  {
-    scriptedConsole script(worldTemplateAnswers());
-    const campaignWorld world("world.mis");
-  }
+  // Neither the load, which writes the other files, nor the same index after it asks.
   scriptedConsole silent;
+  { const campaignWorld world("world.mis"); }
   const missionText text("world.mis");
   EXPECT_EQ(silent.printed(), "");
   EXPECT_EQ(text.entryTag.count(), 40);

@@ -1,5 +1,6 @@
 # Runs the output probe on a mission file in a fresh folder, with console answers
-# from a file, and fails unless it ends with code 0 and reports all three files.
+# from a file, and fails unless it ends with code 0, reports all three files and
+# asked no aircraft question twice.
 # Variables: PROBE, MISSION, ANSWERS, WORK, EMULATOR (may be empty).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -20,4 +21,12 @@ foreach(file state mis briefing)
     message(FATAL_ERROR "outputprobe wrote no ${file} file for ${MISSION}\n${printed}")
   endif()
 endforeach()
+string(REGEX MATCHALL "Please enter the data about the plane [^\n]*" questions "${printed}")
+set(distinct ${questions})
+if(distinct)
+  list(REMOVE_DUPLICATES distinct)
+endif()
+if(NOT "${questions}" STREQUAL "${distinct}")
+  message(FATAL_ERROR "outputprobe asked an aircraft question more than once for ${MISSION}\n${printed}")
+endif()
 message(STATUS "${printed}")

@@ -209,6 +209,35 @@ TEST(airGroupsFromMission, aGroupWithoutItsSectionStillHasOneEntryInEveryColumn)
   expectAlignedColumns(again, 2);
 }
 
+// Answers given while the store is built are kept in "planes.dat" at once, so
+// that no later reader asks them again; a store built without any is not written.
+TEST(airGroupsFromMission, aStoreBuiltWithAnswersIsInPlanesDatAtOnceAndOneBuiltWithoutIsNot) {
+  struct row {
+    const char* mission;
+    const char* answers;
+    bool written;
+  };
+  const row rows[] = {
+      {"[AirGroups]\n  G_RAF_.01\n[G_RAF_.01]\n  Class Aircraft.M\n", "1 2 1\n", true},
+      {"[AirGroups]\n  G.01\n", "red\n", true},
+      {"[AirGroups]\n  G_RAF_.01\n  H_LW_.01\n", "", false},
+  };
+  for (const row& r : rows) {
+    tempFolder folder;
+    {
+      builtStore built(folder, r.mission, r.answers);
+      EXPECT_NE(built.script.printed().empty(), r.written) << r.mission;
+      EXPECT_EQ(folder.exists("planes.dat"), r.written) << r.mission;
+    }
+    if (!r.written) continue;
+    scriptedConsole quiet;
+    airGroupStore again;
+    again.read("m.mis");
+    EXPECT_EQ(quiet.printed(), "") << r.mission;
+    EXPECT_EQ(again.groupCount(), 1) << r.mission;
+  }
+}
+
 using airGroupsFromMissionDeathTest = ::testing::Test;
 
 TEST(airGroupsFromMissionDeathTest, answersThatRunOutEndTheProgramInsteadOfHanging) {

@@ -145,6 +145,27 @@ TEST(chiefsFromMission, noChiefsSectionOrNoMissionGivesAnEmptyStore) {
   EXPECT_EQ(store.chiefCount(), 0);
 }
 
+// A side answered while the store is built is kept in "chiefs.dat" at once, so
+// that no later reader asks it again; a store built without a question is not written.
+TEST(chiefsFromMission, aStoreBuiltWithAnAnswerIsInChiefsDatAtOnceAndOneBuiltWithoutIsNot) {
+  for (const char* country : {"xx", "gb"}) {
+    const bool asked = std::string(country) == "xx";
+    tempFolder folder;
+    {
+      builtStore built(folder, std::string("[Chiefs]\n  c1 Armor.T ") + country + "\n" + roadSection("c1", 2) +
+                                   "[Stationary]\n", "red\n");
+      EXPECT_EQ(built.script.printed(), asked ? sideQuestion("T") : "") << country;
+      EXPECT_EQ(folder.exists("chiefs.dat"), asked) << country;
+    }
+    if (!asked) continue;
+    scriptedConsole quiet;
+    chiefStore again;
+    again.read("m.mis");
+    EXPECT_EQ(quiet.printed(), "");
+    EXPECT_EQ(again.sides.copyAt(0), "red");
+  }
+}
+
 TEST(chiefsFromMission, aRoadSectionOf200LinesIsAccepted) {
   tempFolder folder;
   builtStore built(folder, "[Chiefs]\n  c1 Armor.T gb\n" + roadSection("c1", 200) + "[Stationary]\n");

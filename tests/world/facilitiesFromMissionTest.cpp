@@ -134,7 +134,8 @@ TEST(facilitiesFromMission, findsAirfieldsByStartPointsAndPortsByCranesAndWrites
     facilityStore store;
     store.read("template.mis");
     EXPECT_FALSE(folder.exists("facilities.dat"));
-    EXPECT_FALSE(folder.exists("planes.dat"));
+    // The air groups read for the start points keep the answers given for them.
+    EXPECT_TRUE(folder.exists("planes.dat"));
     ASSERT_EQ(store.airfields.count(), 2);
     ASSERT_EQ(store.ports.count(), 2);
     EXPECT_EQ(store.airfields.get(0)->typeTag, "airfield");
@@ -156,9 +157,9 @@ TEST(facilitiesFromMission, findsAirfieldsByStartPointsAndPortsByCranesAndWrites
 }
 
 TEST(facilitiesFromMission, withoutAirGroupsMarkerGroupsCanOnlyBePorts) {
-  tempFolder folder;
-  folder.write("template.mis", mission);
   {
+    tempFolder folder;
+    folder.write("template.mis", mission);
     scriptedConsole script("9000\n800000\n1\n10000\n600000\n1\n");
     facilityStore store;
     store.read("template.mis");
@@ -168,6 +169,7 @@ TEST(facilitiesFromMission, withoutAirGroupsMarkerGroupsCanOnlyBePorts) {
   // near the start points are no port either.
   const std::string withoutGroups = mission.substr(0, mission.find("[AirGroups]")) +
                                     mission.substr(mission.find("[Stationary]"));
+  tempFolder folder;
   folder.write("template.mis", withoutGroups);
   scriptedConsole script;
   facilityStore store;
