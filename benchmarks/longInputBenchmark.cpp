@@ -29,9 +29,11 @@ class benchmarkFolder {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);
+    noteOutsideChanges();
   }
   ~benchmarkFolder() {
     fs::current_path(previous);
+    noteOutsideChanges();
     fs::remove_all(folder);
   }
 

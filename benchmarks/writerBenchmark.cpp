@@ -74,6 +74,7 @@ class campaignFolder {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);
+    noteOutsideChanges();
     writeWholeFile(templateFile, made.text);
     writeCampaignFiles();
     std::istringstream answers(made.answers);
@@ -89,6 +90,7 @@ class campaignFolder {
   }
   ~campaignFolder() {
     fs::current_path(previous);
+    noteOutsideChanges();
     fs::remove_all(folder);
   }
   campaignFolder(const campaignFolder&) = delete;
@@ -133,6 +135,7 @@ campaignFolder& folderFor(int scale) {
     kept = std::make_unique<campaignFolder>(scale);
   }
   fs::current_path(fs::temp_directory_path() / ("vorn-writer-benchmark-" + std::to_string(scale)));
+  noteOutsideChanges();
   return *kept;
 }
 

@@ -40,23 +40,68 @@ std::vector<fileCacheDetail::fileStamps*>& recorders() {
   return running;
 }
 
-std::string absolutePath(const std::string& path) {
-  std::error_code ignored;
-  const fs::path absolute = fs::absolute(fs::path(path), ignored);
-  return absolute.lexically_normal().string();
+// What was last seen on disk, trusted until the files may have changed: at the
+// program's own change of that file, at a wait at the console, or when told of
+// outside changes; so that asking costs no system call once a file was looked at.
+struct diskView {
+  std::string workingFolder;  // empty: to be looked at again
+  std::unordered_map<std::string, std::string> absolutePaths;
+  std::unordered_map<std::string, fileCacheDetail::fileStamp> stamps;
+  unsigned long long consoleWaits = 0;
+};
+
+diskView& seen() {
+  static diskView view;
+  if (view.consoleWaits != console::waits()) {
+    view.stamps.clear();
+    view.consoleWaits = console::waits();
+  }
+  return view;
 }
 
+const std::string& currentFolder() {
+  diskView& view = seen();
+  if (view.workingFolder.empty()) {
+    std::error_code ignored;
+    view.workingFolder = fs::current_path(ignored).string();
+  }
+  return view.workingFolder;
+}
+
+std::string absolutePath(const std::string& path) {
+  diskView& view = seen();
+  const std::string& folder = currentFolder();
+  const auto known = view.absolutePaths.find(path);
+  if (known != view.absolutePaths.end()) return known->second;
+  const fs::path absolute = fs::path(path).is_absolute() ? fs::path(path) : fs::path(folder) / path;
+  return view.absolutePaths.emplace(path, absolute.lexically_normal().string()).first->second;
+}
+
+fileCacheDetail::fileStamp statOf(const std::string& absolute);
+
 fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
+  if (const heldFile* held = findHeldFile(absolute)) {
+    fileCacheDetail::fileStamp stamp;
+    stamp.path = absolute;
+    stamp.consoleWaits = console::waits();
+    const auto writes = ownWriteCounts().find(absolute);
+    if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
+    stamp.exists = !held->removed;
+    stamp.size = held->bytes.size();
+    return stamp;
+  }
+  diskView& view = seen();
+  const auto known = view.stamps.find(absolute);
+  if (known != view.stamps.end()) return known->second;
+  return view.stamps.emplace(absolute, statOf(absolute)).first->second;
+}
+
+fileCacheDetail::fileStamp statOf(const std::string& absolute) {
   fileCacheDetail::fileStamp stamp;
   stamp.path = absolute;
   stamp.consoleWaits = console::waits();
   const auto writes = ownWriteCounts().find(absolute);
   if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
-  if (const heldFile* held = findHeldFile(absolute)) {
-    stamp.exists = !held->removed;
-    stamp.size = held->bytes.size();
-    return stamp;
-  }
   std::error_code error;
   const fs::path file(absolute);
   const fs::file_status status = fs::status(file, error);
@@ -142,6 +187,7 @@ std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
 void noteFileChanged(const std::string& path) {
   const std::string absolute = absolutePath(path);
   ++ownWriteCounts()[absolute];
+  seen().stamps.erase(absolute);
   auto& files = keptFiles();
   const auto found = files.find(absolute);
   if (found != files.end()) {
@@ -151,6 +197,13 @@ void noteFileChanged(const std::string& path) {
 }
 
 std::string cacheKeyOf(const std::string& path) { return absolutePath(path); }
+
+void noteOutsideChanges() {
+  diskView& view = seen();
+  view.workingFolder.clear();
+  view.absolutePaths.clear();
+  view.stamps.clear();
+}
 
 namespace fileCacheDetail {
 
@@ -175,9 +228,6 @@ bool unchanged(const fileStamps& stamps) {
   return true;
 }
 
-std::string workingFolder() {
-  std::error_code ignored;
-  return fs::current_path(ignored).string();
-}
+std::string workingFolder() { return currentFolder(); }
 
 }  // namespace fileCacheDetail

@@ -2,10 +2,13 @@
 // What a program keeps of the files it reads. Within one run the files change
 // only through the program's own writes, so a file is read from disk once per
 // version and its lines are handed out again while it is unchanged: a write of the
-// program's own (`writeWholeFile`), a change of the file's size or modification
-// time seen on disk, or a wait for an answer at the console (the user may edit
-// files meanwhile) makes the next read go to the disk again. A file whose change
-// a phase holds (platform/heldChanges.h) is read as that change left it.
+// program's own (`writeWholeFile`), or a wait for an answer at the console (the
+// user may edit files meanwhile) makes the next read look at the disk again, and
+// read the file anew when its size or modification time changed. Between those
+// moments nothing is looked at on disk, so that asking costs no system call; a
+// step that changes files or the working folder behind the program's back says so
+// (`noteOutsideChanges`). A file whose change a phase holds
+// (platform/heldChanges.h) is read as that change left it.
 //
 // Values built from files (the site buildings of the stores, the battle area,
 // site summaries) are kept the same way by `builtFromFiles`: built anew only when
@@ -35,6 +38,11 @@ void noteFileChanged(const std::string& path);
 // The one name under which the cache and the held changes know a file: its
 // absolute path.
 std::string cacheKeyOf(const std::string& path);
+
+// Files or the working folder may have changed behind the program's back (a new
+// run starts, a test writes a fixture itself or changes folder): the next read of
+// every file looks at the disk again.
+void noteOutsideChanges();
 
 namespace fileCacheDetail {
 

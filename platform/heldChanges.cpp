@@ -216,7 +216,7 @@ heldFile* findHeldFile(const std::string& absolutePath) {
 }
 
 heldChanges::heldChanges(const std::vector<std::string>& folders)
-    : finished(finishInterruptedCommit(folders)) {
+    : finished((noteOutsideChanges(), finishInterruptedCommit(folders))) {
   heldUnit() = unit();
   holding = true;
 }

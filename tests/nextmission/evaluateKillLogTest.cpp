@@ -10,6 +10,7 @@
 #include "flownState.h"
 #include "nextmission/evaluateKillLog.h"
 #include "nextmission/landedActors.h"
+#include "platform/textFile.h"
 #include "platform/numberText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -400,6 +401,6 @@ TEST(landedActors, listsTheFirstWordOfEveryLandingAndFindsItInANameAsASubstring)
 
   folder.write("kill.log", "  Landed\r\n");
   EXPECT_TRUE(landedActors().contains("anything"));
-  std::remove("kill.log");
+  removeWholeFile("kill.log");
   EXPECT_FALSE(landedActors().contains("anything"));
 }

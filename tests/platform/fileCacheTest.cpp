@@ -36,14 +36,20 @@ TEST(fileCache, aFileChangedOnDiskBetweenTwoReadsIsReadAnew) {
   EXPECT_EQ(contentOf("f.txt"), "one|two|");
   const fs::file_time_type first = fs::last_write_time("f.txt");
 
-  // Another size, whatever the time.
+  // Between the program's own changes and its waits at the console nobody else
+  // changes its files, so the disk is not looked at until it is told otherwise.
   writeOnDisk("f.txt", "three\n");
   setModified("f.txt", first);
+  EXPECT_EQ(contentOf("f.txt"), "one|two|");
+
+  // Another size, whatever the time.
+  noteOutsideChanges();
   EXPECT_EQ(contentOf("f.txt"), "three|");
 
   // The same size at another time.
   writeOnDisk("f.txt", "seven\n");
   setModified("f.txt", first + std::chrono::seconds(5));
+  noteOutsideChanges();
   EXPECT_EQ(contentOf("f.txt"), "seven|");
 
   // The program's own write, even at the same size and time.
@@ -62,8 +68,10 @@ TEST(fileCache, aFileChangedOnDiskBetweenTwoReadsIsReadAnew) {
 
   // Removed, and made again.
   fs::remove("f.txt");
+  noteOutsideChanges();
   EXPECT_EQ(contentOf("f.txt"), "(cannot open)");
   writeOnDisk("f.txt", "nine\n");
+  noteOutsideChanges();
   EXPECT_EQ(contentOf("f.txt"), "nine|");
 
   // The same name in another working folder is another file.

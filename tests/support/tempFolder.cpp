@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/fileCache.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +20,14 @@ tempFolder::tempFolder() : previous(fs::current_path()) {
     if (fs::create_directory(folder)) break;
   }
   fs::current_path(folder);
+  noteOutsideChanges();
 }
 
 tempFolder::~tempFolder() {
   std::error_code ignored;
   fs::current_path(previous, ignored);
   fs::remove_all(folder, ignored);
+  noteOutsideChanges();
 }
 
 // Through the programs' own writer, so that what they keep of the file is renewed.
