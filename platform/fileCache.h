@@ -85,6 +85,13 @@ class builtFromFiles {
   // when a file its last building read has changed since, or when that building
   // talked at the console.
   std::shared_ptr<const value> get(const std::string& key, const std::function<value()>& build) {
+    return keep(key, [&build] { return std::make_shared<const value>(build()); });
+  }
+
+  // The same for a value that its building makes in place (a store, which is
+  // never copied whole).
+  std::shared_ptr<const value> keep(const std::string& key,
+                                    const std::function<std::shared_ptr<const value>()>& build) {
     const std::string fullKey = fileCacheDetail::workingFolder() + '\n' + key;
     auto found = entries.find(fullKey);
     if (found != entries.end() && fileCacheDetail::unchanged(found->second.stamps)) {
@@ -96,7 +103,7 @@ class builtFromFiles {
     std::shared_ptr<const value> built;
     {
       fileCacheDetail::readRecorder recorder;
-      built = std::make_shared<const value>(build());
+      built = build();
       stamps = recorder.stamps();
     }
     fileCacheDetail::noteRead(stamps);

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
 
@@ -56,7 +57,32 @@ int lineCount(const std::string& word, int capacity) {
 
 }  // namespace
 
-void airGroupStore::read(const std::string& missionFile) {
+void airGroupStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
+
+std::shared_ptr<const airGroupStore> airGroupStore::shared(const std::string& missionFile) {
+  return keptStore<airGroupStore>(fileName, missionFile);
+}
+
+void airGroupStore::appendCopyOf(const airGroupStore& other) {
+  appendCopies(names, other.names);
+  appendCopies(rosters, other.rosters);
+  appendCopies(formations, other.formations);
+  appendCopies(callSigns, other.callSigns);
+  appendCopies(weapons, other.weapons);
+  appendCopies(detonators, other.detonators);
+  appendCopies(belts, other.belts);
+  appendCopies(models, other.models);
+  appendCopies(classes, other.classes);
+  appendCopies(ceilings, other.ceilings);
+  appendCopies(radii, other.radii);
+  appendCopies(aircraftCounts, other.aircraftCounts);
+  appendCopies(startX, other.startX);
+  appendCopies(startY, other.startY);
+  appendCopies(sides, other.sides);
+  appendCopies(destroyed, other.destroyed);
+}
+
+void airGroupStore::readFromFiles(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(fileName, lines)) {
     const unsigned long long answersBefore = console::waits();

@@ -6,6 +6,7 @@
 //
 // A store lives for one operation: construct, `read`, read or change entries,
 // `updateDestroyed` for groups whose flags changed, `write`, destroy.
+#include <memory>
 #include <string>
 
 #include "world/airGroupRoster.h"
@@ -27,6 +28,10 @@ class airGroupStore {
   // without is not. A damaged "planes.dat" is reported and ends the program with
   // exit code 1; nothing is written then.
   void read(const std::string& missionFile);
+
+  // The store as `read` gives it, kept per version of the files it comes from,
+  // for a step that only reads it (world/keptStore.h).
+  static std::shared_ptr<const airGroupStore> shared(const std::string& missionFile);
 
   // Rewrites "planes.dat" whole when the store holds at least one group; with no
   // group an existing file is left as it is. A file that cannot be written is lost
@@ -72,6 +77,11 @@ class airGroupStore {
   ptrList<bool, 5> destroyed;  // the group has no aircraft left
 
  private:
+  template <typename store>
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
+  // What `read` gives, read from the files themselves.
+  void readFromFiles(const std::string& missionFile);
+  void appendCopyOf(const airGroupStore& other);
   void readFile(textList<50>& lines);
   void buildFromMission(const std::string& missionFile);
 };

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/keptStore.h"
 #include "world/lastRoadPoint.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
@@ -42,7 +43,26 @@ double doubleOf(const std::string& word) {
 
 }  // namespace
 
-void chiefStore::read(const std::string& missionFile) {
+void chiefStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
+
+std::shared_ptr<const chiefStore> chiefStore::shared(const std::string& missionFile) {
+  return keptStore<chiefStore>(fileName, missionFile);
+}
+
+void chiefStore::appendCopyOf(const chiefStore& other) {
+  appendCopies(names, other.names);
+  appendCopies(models, other.models);
+  appendCopies(classes, other.classes);
+  appendCopies(countries, other.countries);
+  appendCopies(sides, other.sides);
+  appendCopies(unitsLeft, other.unitsLeft);
+  appendCopies(parameters, other.parameters);
+  appendCopies(roads, other.roads);
+  appendCopies(backward, other.backward);
+  appendCopies(turned, other.turned);
+}
+
+void chiefStore::readFromFiles(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(fileName, lines)) {
     const unsigned long long answersBefore = console::waits();

@@ -5,6 +5,7 @@
 // change entries by index (units left, passed marks of road points, direction)
 // and write the store back; nothing removes or reorders a column, and every list
 // always holds one entry per column.
+#include <memory>
 #include <string>
 
 #include "world/ptrList.h"
@@ -25,6 +26,10 @@ class chiefStore {
   // "chiefs.dat" or a road section of the mission with none or more than 200 lines;
   // a column of more than `unitCapacity` units is such a damage or bad mission line.
   void read(const std::string& missionFile);
+
+  // The store as `read` gives it, kept per version of the files it comes from,
+  // for a step that only reads it (world/keptStore.h).
+  static std::shared_ptr<const chiefStore> shared(const std::string& missionFile);
 
   // The most units a column may have. Far above what the mission builder writes,
   // it keeps the world load, which makes one vehicle per unit, small whatever a
@@ -53,6 +58,11 @@ class chiefStore {
   ptrList<bool, 5> turned;    // turned round since it last moved
 
  private:
+  template <typename store>
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
+  // What `read` gives, read from the files themselves.
+  void readFromFiles(const std::string& missionFile);
+  void appendCopyOf(const chiefStore& other);
   void readFile(textList<50>& lines);
   void buildFromMission(const std::string& missionFile);
 };

@@ -1,6 +1,7 @@
 #include "world/facilityStore.h"
 
 #include "world/datLines.h"
+#include "world/keptStore.h"
 #include "world/textLines.h"
 
 const char* const facilitiesFileName = "facilities.dat";
@@ -60,7 +61,18 @@ int anyStanding(ptrList<kind, 5>& sites, const std::string& side) {
 
 }  // namespace
 
-void facilityStore::read(const std::string& missionFile) {
+void facilityStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
+
+std::shared_ptr<const facilityStore> facilityStore::shared(const std::string& missionFile) {
+  return keptStore<facilityStore>(facilitiesFileName, missionFile);
+}
+
+void facilityStore::appendCopyOf(const facilityStore& other) {
+  appendCopies(airfields, other.airfields);
+  appendCopies(ports, other.ports);
+}
+
+void facilityStore::readFromFiles(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(facilitiesFileName, lines)) {
     buildFromMission(missionFile);

@@ -4,6 +4,7 @@
 // A store is a local of one operation: construct, `read` once, read or change the
 // facilities through the lists, `write` when changed. `read` appends; it never
 // empties the lists.
+#include <memory>
 #include <string>
 
 #include "world/facility.h"
@@ -22,6 +23,10 @@ class facilityStore {
   // program with exit code 1 at its first damaged line.
   void read(const std::string& missionFile);
 
+  // The store as `read` gives it, kept per version of the files it comes from,
+  // for a step that only reads it (world/keptStore.h).
+  static std::shared_ptr<const facilityStore> shared(const std::string& missionFile);
+
   // Rewrites "facilities.dat", airfields first, when either list holds a
   // facility; with both empty an existing file is left as it is.
   void write();
@@ -34,6 +39,11 @@ class facilityStore {
   ptrList<port, 5> ports;  // declared last, so destroyed first
 
  private:
+  template <typename store>
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
+  // What `read` gives, read from the files themselves.
+  void readFromFiles(const std::string& missionFile);
+  void appendCopyOf(const facilityStore& other);
   void readFile(const textList<50>& lines);
   void buildFromMission(const std::string& missionFile);
 };

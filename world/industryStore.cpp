@@ -1,6 +1,7 @@
 #include "world/industryStore.h"
 
 #include "world/datLines.h"
+#include "world/keptStore.h"
 #include "world/textLines.h"
 
 const char* const factoriesFileName = "factories.dat";
@@ -64,7 +65,18 @@ int anyStanding(ptrList<site, 5>& sites, const std::string& side) {
 
 }  // namespace
 
-void industryStore::read(const std::string& missionFile) {
+void industryStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
+
+std::shared_ptr<const industryStore> industryStore::shared(const std::string& missionFile) {
+  return keptStore<industryStore>(factoriesFileName, missionFile);
+}
+
+void industryStore::appendCopyOf(const industryStore& other) {
+  appendCopies(factories, other.factories);
+  appendCopies(subcontractors, other.subcontractors);
+}
+
+void industryStore::readFromFiles(const std::string& missionFile) {
   textList<50> factoryFile;
   if (!readTextLines(factoriesFileName, factoryFile)) {
     buildFromMission(missionFile);

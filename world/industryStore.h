@@ -5,6 +5,7 @@
 // A store is a local of one operation: construct, `read` once, read or change
 // the records through the lists, `write` when changed. `read` appends; it never
 // empties the lists.
+#include <memory>
 #include <string>
 
 #include "world/factory.h"
@@ -25,6 +26,10 @@ class industryStore {
   // report and ends the program with exit code 1 at its first damaged line.
   void read(const std::string& missionFile);
 
+  // The store as `read` gives it, kept per version of the files it comes from,
+  // for a step that only reads it (world/keptStore.h).
+  static std::shared_ptr<const industryStore> shared(const std::string& missionFile);
+
   // Rewrites "factories.dat" when there is a factory and "subcontractors.dat"
   // when there is a subcontractor; a file of a kind without records is left as it is.
   void write();
@@ -37,6 +42,11 @@ class industryStore {
   ptrList<subcontractor, 5> subcontractors;  // declared last, so destroyed first
 
  private:
+  template <typename store>
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
+  // What `read` gives, read from the files themselves.
+  void readFromFiles(const std::string& missionFile);
+  void appendCopyOf(const industryStore& other);
   void readFactories(const textList<50>& lines);
   void readSubcontractors(const textList<50>& lines);
   void buildFromMission(const std::string& missionFile);

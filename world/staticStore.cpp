@@ -2,6 +2,7 @@
 
 #include "platform/damagedFileReport.h"
 #include "world/datLines.h"
+#include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
 
@@ -58,7 +59,18 @@ int anyStanding(ptrList<kind, step>& objects, const std::string& side) {
 
 }  // namespace
 
-void staticStore::read(const std::string& missionFile) {
+void staticStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
+
+std::shared_ptr<const staticStore> staticStore::shared(const std::string& missionFile) {
+  return keptStore<staticStore>(staticFileName, missionFile);
+}
+
+void staticStore::appendCopyOf(const staticStore& other) {
+  appendCopies(artillery, other.artillery);
+  appendCopies(radars, other.radars);
+}
+
+void staticStore::readFromFiles(const std::string& missionFile) {
   textList<50> lines;
   if (!readTextLines(staticFileName, lines)) {
     buildFromMission(missionFile);

@@ -5,6 +5,7 @@
 // A store is a local of one operation: construct, `read` once, read or change the
 // objects through the lists, `write` when changed. `read` appends; it never
 // empties the lists.
+#include <memory>
 #include <string>
 
 #include "world/ptrList.h"
@@ -22,6 +23,10 @@ class staticStore {
   // A damaged line prints the report and ends the program with exit code 1.
   void read(const std::string& missionFile);
 
+  // The store as `read` gives it, kept per version of the files it comes from,
+  // for a step that only reads it (world/keptStore.h).
+  static std::shared_ptr<const staticStore> shared(const std::string& missionFile);
+
   // Rewrites "static.dat", artillery first, when either list holds an object;
   // with both empty an existing file is left as it is.
   void write();
@@ -34,6 +39,11 @@ class staticStore {
   ptrList<radar, 10> radars;  // declared last, so destroyed first
 
  private:
+  template <typename store>
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
+  // What `read` gives, read from the files themselves.
+  void readFromFiles(const std::string& missionFile);
+  void appendCopyOf(const staticStore& other);
   void readFile(const textList<50>& lines);
   void buildFromMission(const std::string& missionFile);
 };
