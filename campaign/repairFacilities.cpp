@@ -40,10 +40,12 @@ void repairFacilities(missionText& state, campaignDate& date) {
   facilities.read(state.fileName());
   const missionText backup(backupStateFile);
   const long long now = date.toTime();
+  stateLines lines;
+  appendCopies(lines, state.lines);
 
-  repairBuildings(facilities.airfields, airfieldRepairDays, now, state.lines, backup);
-  repairBuildings(facilities.ports, portRepairDays, now, state.lines, backup);
+  repairBuildings(facilities.airfields, airfieldRepairDays, now, lines, backup);
+  repairBuildings(facilities.ports, portRepairDays, now, lines, backup);
 
   facilities.write();
-  writeStateFile(state.lines);
+  writeStateFile(lines);
 }

@@ -79,6 +79,8 @@ void restoreChiefs(missionText& state, campaignDate& date) {
   chiefStore chiefs;
   chiefs.read(state.fileName());
   const missionText backup(backupStateFile);
+  stateLines lines;
+  appendCopies(lines, state.lines);
 
   for (int i = 0; i < chiefs.chiefCount(); ++i) {
     if (chiefs.unitsLeft.at(i) != 0) continue;
@@ -86,12 +88,12 @@ void restoreChiefs(missionText& state, campaignDate& date) {
     if (chiefs.unitsLeft.at(i) <= 0) continue;
     const std::string name = chiefs.names.at(i);
     forEachBackupLineOf(backup, name, [&](int entry) {
-      const restoredLine placed = putBackLine(state.lines, backup, entry, chiefsSection);
-      if (placed.inserted) putBackRoad(state.lines, backup, entry, name, placed);
+      const restoredLine placed = putBackLine(lines, backup, entry, chiefsSection);
+      if (placed.inserted) putBackRoad(lines, backup, entry, name, placed);
     });
   }
 
   chiefs.write();
   industry.write();
-  writeStateFile(state.lines);
+  writeStateFile(lines);
 }

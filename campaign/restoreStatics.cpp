@@ -44,11 +44,13 @@ void restoreStatics(missionText& state, campaignDate& date) {
   staticStore objects;
   objects.read(state.fileName());
   const missionText backup(backupStateFile);
+  stateLines lines;
+  appendCopies(lines, state.lines);
 
-  restoreObjects(objects.artillery, industry, state.lines, backup);
-  restoreObjects(objects.radars, industry, state.lines, backup);
+  restoreObjects(objects.artillery, industry, lines, backup);
+  restoreObjects(objects.radars, industry, lines, backup);
 
   industry.write();
   objects.write();
-  writeStateFile(state.lines);
+  writeStateFile(lines);
 }

@@ -1,6 +1,10 @@
 #include "mission/missionText.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/fileCache.h"
 
 #include "world/missionSections.h"
 #include "world/noString.h"
@@ -18,25 +22,136 @@ std::string nameOfLine(const std::string& line) {
 
 }  // namespace
 
-missionText::missionText(const std::string& path) : path(path) { index(); }
+struct missionTextIndex {
+  textList<20> lines;
+  ptrList<int, 5> entryLine;
+  textList<50> entryTag;
+  ptrList<bool, 5> entryStarts;
+  ptrList<bool, 5> entrySingle;
+  // The entries of stationary objects that count only when they are a site's
+  // building, in entry order; whether they are depends on the stores, not on the
+  // file, so they are sorted out per version of both (`siteEntriesOf`).
+  std::vector<int> siteCandidates;
+};
 
-void missionText::record(int line, const std::string& tag, bool starts, bool single) {
-  pending.push_back({line, tag, starts, single});
+namespace {
+
+// Makes the index of one version of a file.
+class textIndexer {
+ public:
+  textIndexer(const std::string& path, missionTextIndex& made) : path(path), made(made), lines(made.lines) {}
+  void index();
+
+ private:
+  struct pendingEntry {
+    int line;
+    std::string tag;
+    bool starts;
+    bool single;
+    bool siteCandidate;
+  };
+
+  // Sections may stand in another order than their lists; the entries are put in
+  // the order of their lines, as the file is copied from one entry to the next.
+  void putInLineOrder();
+  void record(int line, const std::string& tag, bool starts, bool single, bool siteCandidate = false);
+  void recordBlock(int first, int last, const std::string& tag);
+  // The block of the section whose header stands at line `header` (nothing for -1).
+  void recordSection(int header, const std::string& tag);
+  // The first line in [from, to] that contains the word; -1 when there is none.
+  int findLine(int from, int to, const char* word) const;
+  void indexAirGroups(int listHeader);
+  void indexColumns(int chiefsHeader);
+  void indexStationary(int stationaryHeader);
+  int lastLine() const { return lines.count() - 1; }
+
+  const std::string& path;
+  missionTextIndex& made;
+  textList<20>& lines;
+  std::vector<pendingEntry> pending;  // the entries found while indexing
+};
+
+}  // namespace
+
+namespace {
+
+// The file's lines and entries, its site candidates among them.
+std::shared_ptr<const missionTextIndex> indexOf(const std::string& path) {
+  static builtFromFiles<missionTextIndex> kept;
+  return kept.keep(path, [&path] {
+    auto made = std::make_shared<missionTextIndex>();
+    textIndexer(path, *made).index();
+    return made;
+  });
 }
 
-void missionText::recordBlock(int first, int last, const std::string& tag) {
+// The entries of `index` without the site candidates that are no site's
+// building; the stores are consulted only when there are candidates.
+std::shared_ptr<const missionTextIndex> siteEntriesOf(const std::string& path,
+                                                       const std::shared_ptr<const missionTextIndex>& index) {
+  if (index->siteCandidates.empty()) return index;
+  const std::shared_ptr<const siteBuildingNames> buildings = siteBuildingNamesOf(path);
+  struct sorted {
+    std::shared_ptr<const missionTextIndex> from;
+    std::shared_ptr<const siteBuildingNames> buildings;
+    std::shared_ptr<const missionTextIndex> entries;
+  };
+  static std::map<std::string, sorted> kept;
+  sorted& last = kept[cacheKeyOf(path)];
+  if (last.from == index && last.buildings == buildings) return last.entries;
+
+  auto entries = std::make_shared<missionTextIndex>();
+  std::size_t candidate = 0;
+  for (int e = 0; e < index->entryLine.count(); ++e) {
+    const bool isCandidate = candidate < index->siteCandidates.size() && index->siteCandidates[candidate] == e;
+    if (isCandidate) ++candidate;
+    if (isCandidate && buildings->count(index->entryTag.at(e)) == 0) continue;
+    entries->entryLine.addCopy(index->entryLine.at(e));
+    entries->entryTag.addCopy(index->entryTag.at(e));
+    entries->entryStarts.addCopy(index->entryStarts.at(e));
+    entries->entrySingle.addCopy(index->entrySingle.at(e));
+  }
+  last = {index, buildings, entries};
+  return entries;
+}
+
+}  // namespace
+
+missionText::missionText(const std::string& path) : missionText(path, indexOf(path)) {}
+
+missionText::missionText(const std::string& path, const std::shared_ptr<const missionTextIndex>& index)
+    : missionText(path, index, siteEntriesOf(path, index)) {}
+
+missionText::missionText(const std::string& path, std::shared_ptr<const missionTextIndex> index,
+                         std::shared_ptr<const missionTextIndex> entries)
+    : index(std::move(index)),
+      entries(std::move(entries)),
+      path(path),
+      lines(this->index->lines),
+      entryLine(this->entries->entryLine),
+      entryTag(this->entries->entryTag),
+      entryStarts(this->entries->entryStarts),
+      entrySingle(this->entries->entrySingle) {}
+
+bool missionText::isSiteBuilding(const std::string& objectName) const { return isSiteBuildingOf(path, objectName); }
+
+void textIndexer::record(int line, const std::string& tag, bool starts, bool single, bool siteCandidate) {
+  pending.push_back({line, tag, starts, single, siteCandidate});
+}
+
+void textIndexer::recordBlock(int first, int last, const std::string& tag) {
   record(first, tag, true, false);
   record(last, tag, false, false);
 }
 
-int missionText::findLine(int from, int to, const char* word) const {
+int textIndexer::findLine(int from, int to, const char* word) const {
   for (int i = from < 0 ? 0 : from; i <= to && i <= lastLine(); ++i) {
     if (lineContains(lines.at(i), word)) return i;
   }
   return -1;
 }
 
-void missionText::index() {
+void textIndexer::index() {
   readTextLines(path, lines);
   for (int i = 0; i <= lastLine(); ++i) {
     const std::string& line = lines.at(i);
@@ -61,21 +176,22 @@ void missionText::index() {
   putInLineOrder();
   // Into the lists in one go, each with the room it would have grown to.
   const int entries = static_cast<int>(pending.size());
-  entryLine.reserveMore(entries);
-  entryTag.reserveMore(entries);
-  entryStarts.reserveMore(entries);
-  entrySingle.reserveMore(entries);
+  made.entryLine.reserveMore(entries);
+  made.entryTag.reserveMore(entries);
+  made.entryStarts.reserveMore(entries);
+  made.entrySingle.reserveMore(entries);
   for (const pendingEntry& entry : pending) {
-    entryLine.addCopy(entry.line);
-    entryTag.addCopy(entry.tag);
-    entryStarts.addCopy(entry.starts);
-    entrySingle.addCopy(entry.single);
+    if (entry.siteCandidate) made.siteCandidates.push_back(made.entryLine.count());
+    made.entryLine.addCopy(entry.line);
+    made.entryTag.addCopy(entry.tag);
+    made.entryStarts.addCopy(entry.starts);
+    made.entrySingle.addCopy(entry.single);
   }
   pending.clear();
   pending.shrink_to_fit();
 }
 
-void missionText::putInLineOrder() {
+void textIndexer::putInLineOrder() {
   // A block's two entries stay together; entries found in line order keep theirs.
   std::vector<std::vector<pendingEntry>> units;
   for (std::size_t k = 0; k < pending.size(); ++k) {
@@ -88,7 +204,7 @@ void missionText::putInLineOrder() {
   for (const auto& unit : units) pending.insert(pending.end(), unit.begin(), unit.end());
 }
 
-void missionText::indexAirGroups(int listHeader) {
+void textIndexer::indexAirGroups(int listHeader) {
   const airGroupList list = findAirGroupList(lines, listHeader);
   textList<2> groups;
   for (int m = list.first; m <= list.last; ++m) {
@@ -106,14 +222,14 @@ void missionText::indexAirGroups(int listHeader) {
   }
 }
 
-void missionText::recordSection(int header, const std::string& tag) {
+void textIndexer::recordSection(int header, const std::string& tag) {
   if (header < 0 || header + 1 > lastLine()) return;
   // A section without lines is still a block, from the line after its header to
   // the header itself, so that its writer still finds it.
   recordBlock(header + 1, nextSectionHeader(lines, header + 1) - 1, tag);
 }
 
-void missionText::indexColumns(int chiefsHeader) {
+void textIndexer::indexColumns(int chiefsHeader) {
   const int first = chiefsHeader + 1;
   if (findLine(first, lastLine(), "_Road") < 0) return;  // columns without roads cannot be indexed
   const int end = nextSectionHeader(lines, first);
@@ -133,7 +249,7 @@ void missionText::indexColumns(int chiefsHeader) {
   }
 }
 
-void missionText::indexStationary(int stationaryHeader) {
+void textIndexer::indexStationary(int stationaryHeader) {
   const int first = stationaryHeader + 1;
   const int buildings = findLine(first, lastLine(), "Buildings");
   const int nextSection = nextSectionHeader(lines, first);
@@ -144,7 +260,7 @@ void missionText::indexStationary(int stationaryHeader) {
     if (lineContains(line, "Artillery")) record(m, name, true, true);
     if (lineContains(line, "Radar")) record(m, name, true, true);
     for (const char* marker : {"Bicycle", "Fordson_N", "Unic_P107"}) {
-      if (lineContains(line, marker) && isSiteBuilding(name)) record(m, name, true, true);
+      if (lineContains(line, marker)) record(m, name, true, true, true);
     }
   }
 }

@@ -4,15 +4,23 @@
 // writers replace and the restoring steps consult: single lines (map, time,
 // player, air-group list, column and object lines) and blocks (weather keys,
 // an air group's key and waypoint lines, a column's road). The index is built
-// once, at construction; the file is never read again. A file that cannot be
-// opened gives no lines and no entries.
+// at construction; the file is never read again by it. A file that cannot be
+// opened gives no lines and no entries. Texts of one version of a file share
+// one index, read and made once.
+#include <memory>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include "world/ptrList.h"
 
+// One version of a file as the index gave it: its lines and its entries.
+struct missionTextIndex;
+
 class missionText {
  public:
+  // The index of the file as it stands, made once per version of the files it
+  // comes from (the file itself, and the stores consulted for site buildings)
+  // and shared by every text of that version.
   explicit missionText(const std::string& path);
   missionText(const missionText&) = delete;
   missionText& operator=(const missionText&) = delete;
@@ -21,15 +29,23 @@ class missionText {
   // when their ".dat" file does not open.
   std::string fileName() const { return path; }
 
+ private:
+  missionText(const std::string& path, const std::shared_ptr<const missionTextIndex>& index);
+  missionText(const std::string& path, std::shared_ptr<const missionTextIndex> index,
+              std::shared_ptr<const missionTextIndex> entries);
+  std::shared_ptr<const missionTextIndex> index;
+  std::shared_ptr<const missionTextIndex> entries;
+
+ public:
   std::string path;
-  textList<20> lines;  // without line ends; line numbers index this list
+  const textList<20>& lines;  // without line ends; line numbers index this list
   // Entry k is (entryLine k, entryTag k, entryStarts k, entrySingle k). A single
   // line has starts 1 and single 1; a block is a start entry (1, 0) followed by
   // its end entry (0, 0) with the same tag.
-  ptrList<int, 5> entryLine;
-  textList<50> entryTag;
-  ptrList<bool, 5> entryStarts;
-  ptrList<bool, 5> entrySingle;
+  const ptrList<int, 5>& entryLine;
+  const textList<50>& entryTag;
+  const ptrList<bool, 5>& entryStarts;
+  const ptrList<bool, 5>& entrySingle;
 
   // Whether the name is one of the four buildings of a production site, airfield
   // or port in the stores as their files stand (built from this file when its
@@ -37,28 +53,12 @@ class missionText {
   // they come from; a store whose building asks at the console keeps the answers
   // in its file, so that the questions come at the first call only.
   bool isSiteBuilding(const std::string& objectName) const;
-
- private:
-  struct pendingEntry {
-    int line;
-    std::string tag;
-    bool starts;
-    bool single;
-  };
-  std::vector<pendingEntry> pending;  // the entries found while indexing
-
-  void index();
-  // Sections may stand in another order than their lists; the entries are put in
-  // the order of their lines, as the file is copied from one entry to the next.
-  void putInLineOrder();
-  void record(int line, const std::string& tag, bool starts, bool single);
-  void recordBlock(int first, int last, const std::string& tag);
-  // The block of the section whose header stands at line `header` (nothing for -1).
-  void recordSection(int header, const std::string& tag);
-  // The first line in [from, to] that contains the word; -1 when there is none.
-  int findLine(int from, int to, const char* word) const;
-  void indexAirGroups(int listHeader);
-  void indexColumns(int chiefsHeader);
-  void indexStationary(int stationaryHeader);
-  int lastLine() const { return lines.count() - 1; }
 };
+
+// The same for the stores as built from (or standing beside) `missionFile`.
+bool isSiteBuildingOf(const std::string& missionFile, const std::string& objectName);
+
+// The names of every site's four buildings in those stores. While the names stay
+// the same, the same set is handed out, however often the stores' files change.
+using siteBuildingNames = std::unordered_set<std::string>;
+std::shared_ptr<const siteBuildingNames> siteBuildingNamesOf(const std::string& missionFile);

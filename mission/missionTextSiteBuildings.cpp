@@ -1,40 +1,43 @@
+#include <map>
+
 #include "mission/missionText.h"
-
-#include <unordered_set>
-
 #include "platform/fileCache.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
 
 namespace {
 
-using buildingNames = std::unordered_set<std::string>;
-
 template <typename site, int step>
-void addBuildingsOf(ptrList<site, step>& sites, buildingNames& names) {
+void addBuildingsOf(const ptrList<site, step>& sites, siteBuildingNames& names) {
   for (int i = 0; i < sites.count(); ++i) {
-    for (const std::string& building : sites.get(i)->buildingNames) names.insert(building);
+    for (const std::string& building : sites.at(i).buildingNames) names.insert(building);
   }
 }
 
 }  // namespace
 
-bool missionText::isSiteBuilding(const std::string& objectName) const {
+std::shared_ptr<const siteBuildingNames> siteBuildingNamesOf(const std::string& path) {
   // The stores as they stand: built again only when one of the files they were
   // read or built from has changed, or when building them asked at the console
   // (the answers are in their file by the next call).
-  static builtFromFiles<buildingNames> kept;
-  const auto names = kept.get("siteBuildings\n" + path, [this] {
-    buildingNames found;
-    industryStore production;
-    production.read(path);
-    facilityStore facilities;
-    facilities.read(path);
-    addBuildingsOf(production.factories, found);
-    addBuildingsOf(production.subcontractors, found);
-    addBuildingsOf(facilities.airfields, found);
-    addBuildingsOf(facilities.ports, found);
+  static builtFromFiles<siteBuildingNames> kept;
+  const auto names = kept.get("siteBuildings\n" + path, [&path] {
+    siteBuildingNames found;
+    const auto production = industryStore::shared(path);
+    const auto facilities = facilityStore::shared(path);
+    addBuildingsOf(production->factories, found);
+    addBuildingsOf(production->subcontractors, found);
+    addBuildingsOf(facilities->airfields, found);
+    addBuildingsOf(facilities->ports, found);
     return found;
   });
-  return names->count(objectName) != 0;
+  // Sites keep their buildings while the stores change their flags and sides.
+  static std::map<std::string, std::shared_ptr<const siteBuildingNames>> handedOut;
+  std::shared_ptr<const siteBuildingNames>& last = handedOut[cacheKeyOf(path)];
+  if (!last || (last != names && *last != *names)) last = names;
+  return last;
+}
+
+bool isSiteBuildingOf(const std::string& path, const std::string& objectName) {
+  return siteBuildingNamesOf(path)->count(objectName) != 0;
 }

@@ -165,15 +165,17 @@ void restoreAirGroups(missionText& state, campaignDate& date) {
   airGroupStore groups;
   groups.read(state.fileName());
   const missionText backup(backupStateFile);
+  stateLines lines;
+  appendCopies(lines, state.lines);
 
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (!groups.destroyed.at(g)) continue;
     refill(groups, g, industry);
-    if (!groups.destroyed.at(g)) restoreGroup(state.lines, backup, groups, g);
+    if (!groups.destroyed.at(g)) restoreGroup(lines, backup, groups, g);
   }
-  markUnlistedGroups(state.lines, groups);
+  markUnlistedGroups(lines, groups);
 
   groups.write();
   industry.write();
-  writeStateFile(state.lines);
+  writeStateFile(lines);
 }

@@ -160,7 +160,26 @@ heldFile& changeOf(unit& changes, const std::string& path) {
   return found->second;
 }
 
+// Whether the file already is what the change would make it: no such file for a
+// removal, the same bytes for a write.
+bool alreadyAsChanged(const std::string& path, bool removed, const std::string& bytes) {
+  if (holding) {
+    const auto held = heldUnit().files.find(absoluteKey(path));
+    if (held != heldUnit().files.end()) return held->second.removed == removed && held->second.bytes == bytes;
+  }
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (removed) return !fs::exists(status);
+  if (!fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() || error) return false;
+  std::ifstream file(fs::path(path), std::ios::binary);
+  std::string content(bytes.size(), '\0');
+  return file.read(&content[0], static_cast<std::streamsize>(content.size())) && content == bytes;
+}
+
+// A change that would leave the file as it is is none: it makes no new version
+// of the file and writes nothing.
 void hold(const std::string& path, bool removed, std::string bytes) {
+  if (alreadyAsChanged(path, removed, bytes)) return;
   unit single;
   unit& changes = holding ? heldUnit() : single;
   heldFile& file = changeOf(changes, path);

@@ -25,10 +25,3 @@ std::shared_ptr<const store> keptStore(const char* datFile, const std::string& m
     return fresh;
   });
 }
-
-// Appends a copy of every element of `from` to `to`.
-template <typename element, int toStep, int fromStep>
-void appendCopies(ptrList<element, toStep>& to, const ptrList<element, fromStep>& from) {
-  to.reserveMore(from.count());
-  for (int i = 0; i < from.count(); ++i) to.addCopy(from.at(i));
-}

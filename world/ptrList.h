@@ -142,3 +142,10 @@ class ptrList {
 // The list types that hold lines of text and the words of a line.
 template <int growthStep>
 using textList = ptrList<std::string, growthStep>;
+
+// Appends a copy of every element of `from` to `to`.
+template <typename element, int toStep, int fromStep>
+void appendCopies(ptrList<element, toStep>& to, const ptrList<element, fromStep>& from) {
+  to.reserveMore(from.count());
+  for (int i = 0; i < from.count(); ++i) to.addCopy(from.at(i));
+}
