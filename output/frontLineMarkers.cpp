@@ -1,5 +1,9 @@
 #include "output/frontLineMarkers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "generator/flightGeometry.h"
 #include "mission/campaignWorld.h"
 #include "output/frontLineSectors.h"
@@ -134,6 +138,52 @@ void layCellMarkers(const sideUnits& red, const sideUnits& blue, double cornerX,
   }
 }
 
+// One red unit where the walk can find it fast: its position, and its kind and
+// place in its kind's list, so that a cell's units keep their list order.
+struct placedUnit {
+  double x;
+  double y;
+  int kind;  // 0 tanks, 1 ships, 2 artillery
+  int index;
+};
+
+std::vector<placedUnit> placed(const sideUnits& units) {
+  std::vector<placedUnit> all;
+  int kind = 0;
+  for (const markerList* list : {&units.tanks, &units.ships, &units.artillery}) {
+    for (int i = 0; i < list->count(); ++i) {
+      const position& p = list->at(i);
+      // A position that is not a number lies in no quadrant.
+      if (!std::isnan(p.x) && !std::isnan(p.y)) all.push_back({p.x, p.y, kind, i});
+    }
+    ++kind;
+  }
+  return all;
+}
+
+// The units whose coordinate (x or y) lies in [low, high], from units sorted by it.
+template <typename coordinate>
+std::vector<placedUnit> within(const std::vector<placedUnit>& sorted, double low, double high, coordinate of) {
+  const auto first = std::lower_bound(sorted.begin(), sorted.end(), low,
+                                      [&of](const placedUnit& u, double bound) { return of(u) < bound; });
+  std::vector<placedUnit> found;
+  for (auto u = first; u != sorted.end() && of(*u) <= high; ++u) found.push_back(*u);
+  return found;
+}
+
+// The red units inside a cell's closed square, the union of its four quadrants,
+// each kind in list order: every unit that any quadrant of the cell can hold, so
+// that the cell's markers are those of all red units.
+void collectCellUnits(std::vector<placedUnit> inCell, const sideUnits& red, sideUnits& units) {
+  std::sort(inCell.begin(), inCell.end(),
+            [](const placedUnit& a, const placedUnit& b) { return a.kind != b.kind ? a.kind < b.kind : a.index < b.index; });
+  for (const placedUnit& u : inCell) {
+    const markerList& from = u.kind == 0 ? red.tanks : u.kind == 1 ? red.ships : red.artillery;
+    markerList& to = u.kind == 0 ? units.tanks : u.kind == 1 ? units.ships : units.artillery;
+    to.addCopy(from.at(u.index));
+  }
+}
+
 }  // namespace
 
 void layFrontMarkers(const campaignWorld& world, double x0, double y0, double width, double height,
@@ -145,9 +195,23 @@ void layFrontMarkers(const campaignWorld& world, double x0, double y0, double wi
   sideUnits blue;
   collectRed(world, red);
   collectBlue(world, blue);
+  // A cell looks only at the red units of its own square, found through the
+  // units sorted by x and, within a column of cells, by y.
+  std::vector<placedUnit> byX = placed(red);
+  const auto xOf = [](const placedUnit& u) { return u.x; };
+  const auto yOf = [](const placedUnit& u) { return u.y; };
+  std::stable_sort(byX.begin(), byX.end(), [](const placedUnit& a, const placedUnit& b) { return a.x < b.x; });
   for (double x = x0; x <= x0 + width; x += frontCellSize) {
+    const double centreX = x + frontHalfCell;
+    std::vector<placedUnit> column = within(byX, centreX - frontHalfCell, centreX + frontHalfCell, xOf);
+    std::stable_sort(column.begin(), column.end(), [](const placedUnit& a, const placedUnit& b) { return a.y < b.y; });
     for (double y = y0; y <= y0 + height; y += frontCellSize) {
-      layCellMarkers(red, blue, x, y, redMarkers, blueMarkers);
+      const double centreY = y + frontHalfCell;
+      std::vector<placedUnit> inCell = within(column, centreY - frontHalfCell, centreY + frontHalfCell, yOf);
+      if (inCell.empty()) continue;
+      sideUnits cellRed;
+      collectCellUnits(std::move(inCell), red, cellRed);
+      layCellMarkers(cellRed, blue, x, y, redMarkers, blueMarkers);
     }
   }
 }
