@@ -36,10 +36,10 @@ std::string groundedSide(const airfield& base) {
 }  // namespace
 
 void markUnavailablePlanes(campaignWorld& world, const missionText& text) {
-  facilityStore facilities;
-  facilities.read(text.fileName());
-  airGroupStore groups;
-  groups.read(text.fileName());
+  const auto facilitiesKept = facilityStore::shared(text.fileName());
+  const facilityStore& facilities = *facilitiesKept;
+  const auto groupsKept = airGroupStore::shared(text.fileName());
+  const airGroupStore& groups = *groupsKept;
   // The names are gathered first, so that each plane list is walked once.
   groupNames groundedRed;
   groupNames groundedBlue;

@@ -73,10 +73,10 @@ void pilot::readLogBook(const std::string& missionFile) {
 void pilot::setUpNewPilot(const std::string& missionFile) {
   askName();
   squadron_ = findSquadron(missionFile);
-  airGroupStore groups;
-  groups.read(missionFile);
-  facilityStore facilities;
-  facilities.read(missionFile);
+  const auto groupsKept = airGroupStore::shared(missionFile);
+  const airGroupStore& groups = *groupsKept;
+  const auto facilitiesKept = facilityStore::shared(missionFile);
+  const facilityStore& facilities = *facilitiesKept;
   setHomeAirfield(squadron_, groups, facilities);
   write();
 }

@@ -55,12 +55,12 @@ class pilot {
   // Sets the home airfield to the first airfield (store order) lying less than
   // 2000 m from a start point of `group`, else "Improvised airfield". False only
   // when that airfield is destroyed.
-  bool setHomeAirfield(const std::string& group, airGroupStore& groups, facilityStore& facilities);
+  bool setHomeAirfield(const std::string& group, const airGroupStore& groups, const facilityStore& facilities);
   // Whether the first group named `group` is not marked destroyed; false when none is.
-  bool squadronHasPlanes(const std::string& group, airGroupStore& groups) const;
+  bool squadronHasPlanes(const std::string& group, const airGroupStore& groups) const;
   // The first other usable group of the same aircraft model and side as `group`,
   // or "NoGroup". Every candidate tested sets the home airfield.
-  std::string findOtherSquadron(const std::string& group, airGroupStore& groups, facilityStore& facilities);
+  std::string findOtherSquadron(const std::string& group, const airGroupStore& groups, const facilityStore& facilities);
   // Vornforge's form of the squadron check: compares the group the player flew in
   // "VORNMission.mis" with the pilot and relocates him when he switched squadron
   // or side or lost his planes or airfield, leaving the relocation message as his
@@ -130,11 +130,11 @@ class pilot {
   // squadron comes from when the backup state does not open: `fallbackFile`, or
   // nowhere when it is empty.
   void checkAgainstFlownSquadron(const std::string& fallbackFile);
-  bool isUsable(const std::string& group, airGroupStore& groups, facilityStore& facilities);
+  bool isUsable(const std::string& group, const airGroupStore& groups, const facilityStore& facilities);
   // Moves the pilot to another usable group like `group`, with `message` when
   // there is one, else leaves him without a squadron and with the notice.
   void relocateToOtherSquadron(const std::string& group, const std::string& relocatedMessage,
-                               airGroupStore& groups, facilityStore& facilities);
+                               const airGroupStore& groups, const facilityStore& facilities);
 
   std::string name_;
   double flightHours_ = 0;

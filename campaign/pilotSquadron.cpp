@@ -22,7 +22,7 @@ constexpr std::size_t playerLineNameStart = 9;
 constexpr double homeAirfieldRange = 2000;
 
 // The first group named `group`; -1 when none is.
-int firstGroupNamed(const std::string& group, airGroupStore& groups) {
+int firstGroupNamed(const std::string& group, const airGroupStore& groups) {
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (groups.names.at(g) == group) return g;
   }
@@ -43,18 +43,18 @@ std::string pilot::findSquadron(const std::string& missionFile) const {
   // An empty text is part of every name; it names no group.
   if (searched.empty()) return searched;
 
-  airGroupStore groups;
-  groups.read(missionFile);
+  const auto groupsKept = airGroupStore::shared(missionFile);
+  const airGroupStore& groups = *groupsKept;
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (lineContains(groups.names.at(g), searched)) return groups.names.copyAt(g);
   }
   return searched;
 }
 
-bool pilot::setHomeAirfield(const std::string& group, airGroupStore& groups, facilityStore& facilities) {
+bool pilot::setHomeAirfield(const std::string& group, const airGroupStore& groups, const facilityStore& facilities) {
   homeAirfield_ = improvisedAirfield;
   for (int a = 0; a < facilities.airfields.count(); ++a) {
-    const airfield& field = *facilities.airfields.get(a);
+    const airfield& field = facilities.airfields.at(a);
     const position where = field.getPosition();
     for (int g = 0; g < groups.groupCount(); ++g) {
       if (groups.names.at(g) != group) continue;
@@ -67,17 +67,17 @@ bool pilot::setHomeAirfield(const std::string& group, airGroupStore& groups, fac
   return true;
 }
 
-bool pilot::squadronHasPlanes(const std::string& group, airGroupStore& groups) const {
+bool pilot::squadronHasPlanes(const std::string& group, const airGroupStore& groups) const {
   const int g = firstGroupNamed(group, groups);
   return g >= 0 && !groups.destroyed.copyAt(g);
 }
 
-bool pilot::isUsable(const std::string& group, airGroupStore& groups, facilityStore& facilities) {
+bool pilot::isUsable(const std::string& group, const airGroupStore& groups, const facilityStore& facilities) {
   return setHomeAirfield(group, groups, facilities) && squadronHasPlanes(group, groups);
 }
 
-std::string pilot::findOtherSquadron(const std::string& group, airGroupStore& groups,
-                                     facilityStore& facilities) {
+std::string pilot::findOtherSquadron(const std::string& group, const airGroupStore& groups,
+                                     const facilityStore& facilities) {
   const int own = firstGroupNamed(group, groups);
   const std::string model = own >= 0 ? groups.models.copyAt(own) : std::string();
   const std::string side = own >= 0 ? groups.sides.copyAt(own) : std::string();
@@ -90,7 +90,7 @@ std::string pilot::findOtherSquadron(const std::string& group, airGroupStore& gr
 }
 
 void pilot::relocateToOtherSquadron(const std::string& group, const std::string& relocatedMessage,
-                                    airGroupStore& groups, facilityStore& facilities) {
+                                    const airGroupStore& groups, const facilityStore& facilities) {
   const std::string other = findOtherSquadron(group, groups, facilities);
   if (other != noGroup) {
     squadron_ = other;
@@ -113,11 +113,11 @@ void pilot::checkSquadron() { checkAgainstFlownSquadron(""); }
 
 void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
   if (!fileOpensForReading(flownMission)) return;
-  airGroupStore groups;
-  groups.read(stateFile);
+  const auto groupsKept = airGroupStore::shared(stateFile);
+  const airGroupStore& groups = *groupsKept;
   const std::string flown = findSquadron(flownMission);
-  facilityStore facilities;
-  facilities.read(stateFile);
+  const auto facilitiesKept = facilityStore::shared(stateFile);
+  const facilityStore& facilities = *facilitiesKept;
 
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (groups.names.at(g) != flown) continue;

@@ -15,8 +15,8 @@ std::string pilot::playerLine() {
     squadronDigit = squadron_[dot + 1] - '0';
   }
 
-  airGroupStore groups;
-  groups.read("VORNMission.state");
+  const auto groupsKept = airGroupStore::shared("VORNMission.state");
+  const airGroupStore& groups = *groupsKept;
   int living = 0;
   int flightSize = 0;
   for (int g = 0; g < groups.groupCount(); ++g) {

@@ -24,7 +24,7 @@ std::string conditionLine(const site& productionSite) {
          "%\n";
 }
 
-std::string conditionLines(industryStore& industry, const std::string& side) {
+std::string conditionLines(const industryStore& industry, const std::string& side) {
   std::string lines;
   for (int i = 0; i < industry.factories.count(); ++i) {
     if (industry.factories.at(i).side == side) lines += conditionLine(industry.factories.at(i));
@@ -44,8 +44,8 @@ std::string nameTabs(const std::string& siteName) {
 }
 
 std::string progressReport(campaignWorld& world) {
-  industryStore industry;
-  industry.read("VORNMission.state");
+  const auto industryKept = industryStore::shared("VORNMission.state");
+  const industryStore& industry = *industryKept;
   campaignDate date;
 
   std::string report;

@@ -59,8 +59,8 @@ void backwardWindow(const road& points, int last, int window, road& route) {
 template <typename unitKind, int step>
 void refreshList(ptrList<unitKind, step>& units, int window, const std::string& fallback) {
   if (units.count() == 0) return;
-  chiefStore store;
-  store.read(fallback);
+  const auto storeKept = chiefStore::shared(fallback);
+  const chiefStore& store = *storeKept;
   const std::unordered_map<std::string, int> entries = firstEntries(store);
   for (int i = 0; i < units.count(); ++i) {
     unitKind& unit = *units.get(i);
@@ -68,7 +68,7 @@ void refreshList(ptrList<unitKind, step>& units, int window, const std::string& 
     const auto found = entries.find(unit.chiefName);
     if (found == entries.end()) continue;
     const int entry = found->second;
-    const road& points = *store.roads.get(entry);
+    const road& points = store.roads.at(entry);
     const int last = lastRoadPoint(points);
     if (last < 0) continue;
     // A window shorter than the last one must not leave that one's points behind it.

@@ -21,7 +21,7 @@ void takeAttribute(const attributes& values, int entry, std::string& field) {
 }
 
 template <typename planeKind, int step>
-void addPlanes(airGroupStore& store, const std::string& side, const std::string& cls,
+void addPlanes(const airGroupStore& store, const std::string& side, const std::string& cls,
                ptrList<planeKind, step>& planes) {
   if (store.anyAlive(cls, side) == 0) return;
   for (int g = 0; g < store.groupCount(); ++g) {
@@ -29,7 +29,7 @@ void addPlanes(airGroupStore& store, const std::string& side, const std::string&
         store.destroyed.copyAt(g)) {
       continue;
     }
-    const airGroupRoster& roster = *store.rosters.get(g);
+    const airGroupRoster& roster = store.rosters.at(g);
     for (int flight = 0; flight < airGroupRoster::flightCapacity; ++flight) {
       const int lastSlot = roster.lastSlot(flight);
       if (lastSlot == -1 || roster.flightAlive(flight) == 0) continue;
@@ -61,7 +61,7 @@ void addPlanes(airGroupStore& store, const std::string& side, const std::string&
 }
 
 template <typename vehicleKind, int step>
-void addVehicles(chiefStore& store, const std::string& side, const std::string& cls,
+void addVehicles(const chiefStore& store, const std::string& side, const std::string& cls,
                  ptrList<vehicleKind, step>& vehicles) {
   if (!store.anyAlive(cls, side)) return;
   for (int c = 0; c < store.chiefCount(); ++c) {
@@ -82,10 +82,10 @@ void addVehicles(chiefStore& store, const std::string& side, const std::string& 
 
 // One summary per site of the side that still has a building standing.
 template <typename summary, typename site, int storeStep, int step, typename isStanding>
-void addSummaries(ptrList<site, storeStep>& sites, const std::string& side,
+void addSummaries(const ptrList<site, storeStep>& sites, const std::string& side,
                   ptrList<summary, step>& summaries, isStanding standing) {
   for (int i = 0; i < sites.count(); ++i) {
-    const site& candidate = *sites.get(i);
+    const site& candidate = sites.at(i);
     if (candidate.side != side || !standing(candidate)) continue;
     summary entry;
     entry.kind = candidate.typeTag;
@@ -99,7 +99,7 @@ void addSummaries(ptrList<site, storeStep>& sites, const std::string& side,
 // The red and the blue summaries of one kind of site, each side only when the
 // store says it has a site of that kind standing.
 template <typename store, typename site, int storeStep, typename summary, typename isStanding>
-void addSummariesOfBothSides(store& sites, ptrList<site, storeStep>& list, const char* kind,
+void addSummariesOfBothSides(const store& sites, const ptrList<site, storeStep>& list, const char* kind,
                              ptrList<summary, 3>& red, ptrList<summary, 3>& blue,
                              isStanding standing) {
   if (list.count() == 0) return;
@@ -108,10 +108,10 @@ void addSummariesOfBothSides(store& sites, ptrList<site, storeStep>& list, const
 }
 
 template <typename objectKind, int storeStep, int step>
-void addStaticCopies(ptrList<objectKind, storeStep>& objects, const std::string& side,
+void addStaticCopies(const ptrList<objectKind, storeStep>& objects, const std::string& side,
                      ptrList<objectKind, step>& copies) {
   for (int i = 0; i < objects.count(); ++i) {
-    const objectKind& object = *objects.get(i);
+    const objectKind& object = objects.at(i);
     if (object.side == side && !object.destroyed) copies.addCopy(object);
   }
 }
@@ -129,8 +129,8 @@ void campaignWorld::load(const std::string& missionFile) {
 }
 
 void campaignWorld::loadAirGroups(const std::string& missionFile) {
-  airGroupStore store;
-  store.read(missionFile);
+  const auto storeKept = airGroupStore::shared(missionFile);
+  const airGroupStore& store = *storeKept;
   if (!fileOpensForReading("planes.dat")) store.write();
   if (store.groupCount() == 0) return;
   addPlanes(store, "red", "fighter", redFighters);
@@ -142,8 +142,8 @@ void campaignWorld::loadAirGroups(const std::string& missionFile) {
 }
 
 void campaignWorld::loadColumns(const std::string& missionFile) {
-  chiefStore store;
-  store.read(missionFile);
+  const auto storeKept = chiefStore::shared(missionFile);
+  const chiefStore& store = *storeKept;
   if (!fileOpensForReading("chiefs.dat")) store.write();
   if (store.chiefCount() == 0) return;
   addVehicles(store, "red", "vehiclect", redVehiclects);
@@ -157,8 +157,8 @@ void campaignWorld::loadColumns(const std::string& missionFile) {
 }
 
 void campaignWorld::loadProductionSites(const std::string& missionFile) {
-  industryStore store;
-  store.read(missionFile);
+  const auto storeKept = industryStore::shared(missionFile);
+  const industryStore& store = *storeKept;
   // Only the factories' file decides; a lone missing "subcontractors.dat" stays missing.
   if (!fileOpensForReading("factories.dat")) store.write();
   const auto standing = [](const auto& site) { return site.intactFraction() != 0; };
@@ -168,8 +168,8 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
 }
 
 void campaignWorld::loadFacilities(const std::string& missionFile) {
-  facilityStore store;
-  store.read(missionFile);
+  const auto storeKept = facilityStore::shared(missionFile);
+  const facilityStore& store = *storeKept;
   if (!fileOpensForReading("facilities.dat")) store.write();
   const auto standing = [](const facility& site) { return !site.isDestroyed(); };
   addSummariesOfBothSides(store, store.airfields, "airfield", redAirfields, blueAirfields, standing);
@@ -177,8 +177,8 @@ void campaignWorld::loadFacilities(const std::string& missionFile) {
 }
 
 void campaignWorld::loadStaticObjects(const std::string& missionFile) {
-  staticStore store;
-  store.read(missionFile);
+  const auto storeKept = staticStore::shared(missionFile);
+  const staticStore& store = *storeKept;
   if (!fileOpensForReading("static.dat")) store.write();
   if (store.artillery.count() > 0 && store.anyAlive("artillery", "red")) {
     addStaticCopies(store.artillery, "red", redArtillery);

@@ -48,8 +48,8 @@ playerSides sidesOfPlayer(const missionText& state) {
   playerSides sides;
   const std::string text = playerText(state);
   if (text.empty()) return sides;
-  airGroupStore groups;
-  groups.read(state.fileName());
+  const auto groupsKept = airGroupStore::shared(state.fileName());
+  const airGroupStore& groups = *groupsKept;
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (!lineContains(groups.names.at(g), text)) continue;
     if (groups.sides.at(g) == "red") sides.red = true;

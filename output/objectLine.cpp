@@ -86,14 +86,14 @@ bool stationaryLine(const std::string& name, nameLookups& lookups, std::string& 
   if (artilleryKind && findStaticLine(world.blueArtillery, name, lookups, line)) return true;
   if (radarKind && findStaticLine(world.blueRadars, name, lookups, line)) return true;
   if (lineContains(examined, "Bicycle")) {
-    industryStore& production = lookups.stores().production();
+    const industryStore& production = lookups.stores().production();
     if (findBuildingLine(production.factories, name, lookups, line) ||
         findBuildingLine(production.subcontractors, name, lookups, line)) {
       return true;
     }
   }
   if (lineContains(examined, "Unic_P107") || lineContains(examined, "Fordson_N")) {
-    facilityStore& facilities = lookups.stores().facilities();
+    const facilityStore& facilities = lookups.stores().facilities();
     if (findBuildingLine(facilities.airfields, name, lookups, line) ||
         findBuildingLine(facilities.ports, name, lookups, line)) {
       return true;

@@ -30,14 +30,14 @@ bool objectStillExists(const std::string& name, nameLookups& lookups) {
     return true;
   }
   if (lineContains(line, "Bicycle")) {
-    industryStore& production = lookups.stores().production();
+    const industryStore& production = lookups.stores().production();
     if (lookups.buildingsNamed(production.factories, name).anyStanding ||
         lookups.buildingsNamed(production.subcontractors, name).anyStanding) {
       return true;
     }
   }
   if (lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107")) {
-    facilityStore& facilities = lookups.stores().facilities();
+    const facilityStore& facilities = lookups.stores().facilities();
     if (lookups.buildingsNamed(facilities.airfields, name).anyStanding ||
         lookups.buildingsNamed(facilities.ports, name).anyStanding) {
       return true;

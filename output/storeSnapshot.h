@@ -18,22 +18,19 @@ class storeSnapshot {
   storeSnapshot(const storeSnapshot&) = delete;
   storeSnapshot& operator=(const storeSnapshot&) = delete;
 
-  industryStore& production() { return readOnce(productionStore); }
-  facilityStore& facilities() { return readOnce(facilityStores); }
-  airGroupStore& airGroups() { return readOnce(airGroupStores); }
+  const industryStore& production() { return readOnce(productionStore); }
+  const facilityStore& facilities() { return readOnce(facilityStores); }
+  const airGroupStore& airGroups() { return readOnce(airGroupStores); }
 
  private:
   template <typename store>
-  store& readOnce(std::unique_ptr<store>& kept) {
-    if (!kept) {
-      kept = std::make_unique<store>();
-      kept->read(missionFile);
-    }
+  const store& readOnce(std::shared_ptr<const store>& kept) {
+    if (!kept) kept = store::shared(missionFile);
     return *kept;
   }
 
   std::string missionFile;
-  std::unique_ptr<industryStore> productionStore;
-  std::unique_ptr<facilityStore> facilityStores;
-  std::unique_ptr<airGroupStore> airGroupStores;
+  std::shared_ptr<const industryStore> productionStore;
+  std::shared_ptr<const facilityStore> facilityStores;
+  std::shared_ptr<const airGroupStore> airGroupStores;
 };

@@ -120,7 +120,7 @@ bool isCampaignOwnFile(const std::string& templateFile) {
 
 // A returning pilot whose side differs from the new campaign's player group
 // loses his rank table and chooses a nation again, checked once more.
-void checkReturningPilotSide(console& dialogue, airGroupStore& groups, const std::string& group,
+void checkReturningPilotSide(console& dialogue, const airGroupStore& groups, const std::string& group,
                              pilot& player) {
   for (int i = 0; i < groups.groupCount(); ++i) {
     const std::string side = groups.sides.copyAt(i);
@@ -140,8 +140,8 @@ void checkReturningPilotSide(console& dialogue, airGroupStore& groups, const std
 }
 
 void setUpReturningPilot(console& dialogue, const std::string& missionFile) {
-  airGroupStore groups;
-  groups.read(missionFile);
+  const auto groupsKept = airGroupStore::shared(missionFile);
+  const airGroupStore& groups = *groupsKept;
   pilot player;
   player.read(missionFile);
   checkReturningPilotSide(dialogue, groups, player.findSquadron(missionFile), player);

@@ -150,13 +150,13 @@ void airGroupStore::readFile(textList<50>& lines) {
   }
 }
 
-void airGroupStore::write() {
+void airGroupStore::write() const {
   if (groupCount() < 1) return;
   std::string content;
   for (int i = 0; i < groupCount(); ++i) {
     const detonatorLines detonatorSet = detonators.copyAt(i);
     const beltLines beltSet = belts.copyAt(i);
-    const airGroupRoster& roster = *rosters.get(i);
+    const airGroupRoster& roster = rosters.at(i);
 
     std::string header = field(storedWord(names.copyAt(i), noSubstitute)) + ' ' + field(storedWord(formations.copyAt(i), '.')) + ' ' +
                          field(storedWord(callSigns.copyAt(i), '.')) + ' ' +
@@ -197,16 +197,16 @@ void airGroupStore::write() {
   writeWholeFile(fileName, content);
 }
 
-int airGroupStore::anyAlive(const std::string& cls, const std::string& side) {
+int airGroupStore::anyAlive(const std::string& cls, const std::string& side) const {
   for (int i = 0; i < groupCount(); ++i) {
     if (classes.copyAt(i) == cls && sides.copyAt(i) == side && !destroyed.copyAt(i)) return 1;
   }
   return 0;
 }
 
-int airGroupStore::aircraftLeft(int i) {
+int airGroupStore::aircraftLeft(int i) const {
   if (i < 0 || i >= groupCount()) return 0;
-  const airGroupRoster& roster = *rosters.get(i);
+  const airGroupRoster& roster = rosters.at(i);
   int left = aircraftCounts.copyAt(i);
   for (int flight = 0; flight < airGroupRoster::flightCapacity; ++flight) {
     for (int s = 0; s <= roster.lastSlot(flight); ++s) {
@@ -223,7 +223,7 @@ void airGroupStore::updateDestroyed(int i) {
   if (left > 0) *destroyed.get(i) = false;
 }
 
-position airGroupStore::startPosition(int i) {
+position airGroupStore::startPosition(int i) const {
   if (i < 0 || i >= groupCount()) return position(0, 0, 0);
   return position(startX.copyAt(i), startY.copyAt(i), 0);
 }

@@ -36,21 +36,21 @@ class airGroupStore {
   // Rewrites "planes.dat" whole when the store holds at least one group; with no
   // group an existing file is left as it is. A file that cannot be written is lost
   // without a message.
-  void write();
+  void write() const;
 
   // The number of groups (the count of `names`).
   int groupCount() const { return names.count(); }
 
   // 1 when a group of class `cls` and side `side` is not destroyed, else 0.
-  int anyAlive(const std::string& cls, const std::string& side);
+  int anyAlive(const std::string& cls, const std::string& side) const;
   // The group's complete strength less its destroyed used slots; may be negative.
   // 0 for an index outside the store.
-  int aircraftLeft(int i);
+  int aircraftLeft(int i) const;
   // Sets the group's `destroyed` entry when no aircraft is left, clears it when
   // some are; a negative count leaves it as it is. No effect outside the store.
   void updateDestroyed(int i);
   // (startX, startY, 0) of group i; (0, 0, 0) for an index outside the store.
-  position startPosition(int i);
+  position startPosition(int i) const;
 
   // Used while building from a mission. 1 when `model` equals an entry of `models`
   // other than the last one, else 0.

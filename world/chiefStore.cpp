@@ -128,7 +128,7 @@ void chiefStore::readFile(textList<50>& lines) {
   if (hasHeader || n > 0) damaged();
 }
 
-void chiefStore::write() {
+void chiefStore::write() const {
   if (chiefCount() < 1) return;
   std::string content;
   for (int i = 0; i < chiefCount(); ++i) {
@@ -137,7 +137,7 @@ void chiefStore::write() {
                field(storedWord(parameters.copyAt(i), bang)) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
                ' ' + formatInt(turned.copyAt(i) ? 1 : 0) + ' ' + field(countries.copyAt(i)) + ' ' +
                lineMarker + '\n';
-    const road& points = *roads.get(i);
+    const road& points = roads.at(i);
     for (int j = 0; j <= lastRoadPoint(points); ++j) {
       const roadPoint& point = points[j];
       content += formatDouble(point.s0) + ' ' + formatDouble(point.s1) + ' ' + formatDouble(point.s2) + ' ' +
@@ -150,7 +150,7 @@ void chiefStore::write() {
   writeWholeFile(fileName, content);
 }
 
-bool chiefStore::anyAlive(const std::string& cls, const std::string& side) {
+bool chiefStore::anyAlive(const std::string& cls, const std::string& side) const {
   int matching = 0;
   int destroyedCount = 0;
   for (int i = 0; i < chiefCount(); ++i) {

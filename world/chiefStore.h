@@ -38,13 +38,13 @@ class chiefStore {
 
   // Rewrites "chiefs.dat" whole when the store holds at least one column; with no
   // column an existing file is left as it is.
-  void write();
+  void write() const;
 
   // The number of columns (the count of `names`).
   int chiefCount() const { return names.count(); }
 
   // True when a column of class `cls` and side `side` has units left.
-  bool anyAlive(const std::string& cls, const std::string& side);
+  bool anyAlive(const std::string& cls, const std::string& side) const;
 
   textList<5> names;      // its road section is headed "[<name>_Road]"
   textList<5> models;

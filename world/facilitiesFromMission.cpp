@@ -38,7 +38,7 @@ class facilityFinder {
     }
   }
 
-  void findAirfields(airGroupStore& groups) {
+  void findAirfields(const airGroupStore& groups) {
     for (int g = 0; g < groups.groupCount(); ++g) {
       const position start = groups.startPosition(g);
       for (std::size_t m = 0; m < markers.size(); ++m) {
@@ -119,8 +119,8 @@ class facilityFinder {
 void facilityStore::buildFromMission(const std::string& missionFile) {
   missionLineList lines;
   readTextLines(missionFile, lines);
-  airGroupStore groups;
-  groups.read(missionFile);
+  const auto groupsKept = airGroupStore::shared(missionFile);
+  const airGroupStore& groups = *groupsKept;
   facilityFinder finder(lines, missionFile, *this);
   finder.findAirfields(groups);
   finder.findPorts();

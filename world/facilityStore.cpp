@@ -47,11 +47,11 @@ void appendRecord(const facility& site, std::string& text) {
 }
 
 template <typename kind>
-int anyStanding(ptrList<kind, 5>& sites, const std::string& side) {
+int anyStanding(const ptrList<kind, 5>& sites, const std::string& side) {
   int ofSide = 0;
   int destroyed = 0;
   for (int i = 0; i < sites.count(); ++i) {
-    const kind& site = *sites.get(i);
+    const kind& site = sites.at(i);
     if (site.side != side) continue;
     ++ofSide;
     if (site.isDestroyed()) ++destroyed;
@@ -99,15 +99,15 @@ void facilityStore::readFile(const textList<50>& lines) {
   }
 }
 
-void facilityStore::write() {
+void facilityStore::write() const {
   if (airfields.count() == 0 && ports.count() == 0) return;
   std::string text;
-  for (int i = 0; i < airfields.count(); ++i) appendRecord(*airfields.get(i), text);
-  for (int i = 0; i < ports.count(); ++i) appendRecord(*ports.get(i), text);
+  for (int i = 0; i < airfields.count(); ++i) appendRecord(airfields.at(i), text);
+  for (int i = 0; i < ports.count(); ++i) appendRecord(ports.at(i), text);
   writeWholeFile(facilitiesFileName, text);
 }
 
-int facilityStore::anyAlive(const std::string& kind, const std::string& side) {
+int facilityStore::anyAlive(const std::string& kind, const std::string& side) const {
   if (kind == "airfield") return anyStanding(airfields, side);
   if (kind == "port") return anyStanding(ports, side);
   return 0;

@@ -29,11 +29,11 @@ class facilityStore {
 
   // Rewrites "facilities.dat", airfields first, when either list holds a
   // facility; with both empty an existing file is left as it is.
-  void write();
+  void write() const;
 
   // 1 when a facility of the kind ("airfield" or "port") and side is not
   // destroyed; 0 otherwise, and for any other kind.
-  int anyAlive(const std::string& kind, const std::string& side);
+  int anyAlive(const std::string& kind, const std::string& side) const;
 
   ptrList<airfield, 5> airfields;
   ptrList<port, 5> ports;  // declared last, so destroyed first

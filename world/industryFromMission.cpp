@@ -102,7 +102,7 @@ void buildFactories(const missionLineList& lines, const stationaryObjects& objec
 }
 
 void buildSubcontractors(const missionLineList& lines, const stationaryObjects& objects,
-                         const std::string& missionFile, chiefStore& chiefs,
+                         const std::string& missionFile, const chiefStore& chiefs,
                          ptrList<factory, 5>& factories,
                          ptrList<subcontractor, 5>& subcontractors) {
   const auto isTaken = [&factories, &subcontractors](const position& where) {
@@ -121,7 +121,7 @@ void buildSubcontractors(const missionLineList& lines, const stationaryObjects& 
 
     std::string linkSide;
     for (int c = 0; c < chiefs.names.count(); ++c) {
-      const road& columnRoad = *chiefs.roads.get(c);
+      const road& columnRoad = chiefs.roads.at(c);
       linkThroughRoad(candidate, columnRoad, lastRoadPoint(columnRoad), chiefs.sides.copyAt(c),
                       factories, linkSide);
     }
@@ -146,8 +146,8 @@ void industryStore::buildFromMission(const std::string& missionFile) {
   buildFactories(lines, objects, missionFile, factories);
   if (factories.count() == 0) return;
 
-  chiefStore chiefs;
-  chiefs.read(missionFile);
+  const auto chiefsKept = chiefStore::shared(missionFile);
+  const chiefStore& chiefs = *chiefsKept;
   if (chiefs.names.count() == 0) return;
   buildSubcontractors(lines, objects, missionFile, chiefs, factories, subcontractors);
 }

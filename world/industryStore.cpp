@@ -55,9 +55,9 @@ void appendBuildings(const site& record, std::string& text) {
 }
 
 template <typename site>
-int anyStanding(ptrList<site, 5>& sites, const std::string& side) {
+int anyStanding(const ptrList<site, 5>& sites, const std::string& side) {
   for (int i = 0; i < sites.count(); ++i) {
-    const site* record = sites.get(i);
+    const site* record = &sites.at(i);
     if (record->side == side && record->intactFraction() != 0) return 1;
   }
   return 0;
@@ -116,11 +116,11 @@ void industryStore::readSubcontractors(const textList<50>& lines) {
   }
 }
 
-void industryStore::write() {
+void industryStore::write() const {
   if (factories.count() > 0) {
     std::string text;
     for (int i = 0; i < factories.count(); ++i) {
-      const factory& record = *factories.get(i);
+      const factory& record = factories.at(i);
       text += recordLine({record.typeTag, record.side, formatInt(record.capacity)}, marker) + '\n';
       text += recordLine(record.inputs, marker) + '\n';
       text += recordLine(intWords(record.inputStock), marker) + '\n';
@@ -133,7 +133,7 @@ void industryStore::write() {
   if (subcontractors.count() > 0) {
     std::string text;
     for (int i = 0; i < subcontractors.count(); ++i) {
-      const subcontractor& record = *subcontractors.get(i);
+      const subcontractor& record = subcontractors.at(i);
       text += recordLine({record.typeTag, record.side, formatInt(record.capacity)}, marker) + '\n';
       text += recordLine(record.suppliedFactories, marker) + '\n';
       text += recordLine(record.subassemblies, marker) + '\n';
@@ -144,7 +144,7 @@ void industryStore::write() {
   }
 }
 
-int industryStore::anyAlive(const std::string& kind, const std::string& side) {
+int industryStore::anyAlive(const std::string& kind, const std::string& side) const {
   if (kind == "factory") return anyStanding(factories, side);
   if (kind == "subcontractor") return anyStanding(subcontractors, side);
   return 0;

@@ -32,11 +32,11 @@ class industryStore {
 
   // Rewrites "factories.dat" when there is a factory and "subcontractors.dat"
   // when there is a subcontractor; a file of a kind without records is left as it is.
-  void write();
+  void write() const;
 
   // 1 when a site of the kind ("factory" or "subcontractor") and side has a
   // building standing; 0 otherwise, and for any other kind.
-  int anyAlive(const std::string& kind, const std::string& side);
+  int anyAlive(const std::string& kind, const std::string& side) const;
 
   ptrList<factory, 5> factories;
   ptrList<subcontractor, 5> subcontractors;  // declared last, so destroyed first

@@ -16,10 +16,10 @@ namespace {
 using standingBuildings = std::vector<std::pair<std::string, std::string>>;
 
 template <typename site, int step>
-standingBuildings firstStandingBuildings(ptrList<site, step>& sites) {
+standingBuildings firstStandingBuildings(const ptrList<site, step>& sites) {
   standingBuildings found;
   for (int i = 0; i < sites.count(); ++i) {
-    const site& candidate = *sites.get(i);
+    const site& candidate = sites.at(i);
     std::string standing;
     for (int b = 0; b < site::buildingCount && standing.empty(); ++b) {
       if (!candidate.buildingDestroyed[b]) standing = candidate.buildingNames[b];
@@ -43,9 +43,7 @@ template <typename store, typename sitesOf>
 std::string intactBuildingIn(const char* kind, const std::string& siteName, sitesOf sites) {
   static builtFromFiles<standingBuildings> kept;
   const auto found = kept.get(std::string(kind) + '\n' + lookupMissionFile, [&sites] {
-    store read;
-    read.read(lookupMissionFile);
-    return firstStandingBuildings(sites(read));
+    return firstStandingBuildings(sites(*store::shared(lookupMissionFile)));
   });
   return lookUp(*found, siteName);
 }
@@ -55,23 +53,23 @@ std::string intactBuildingIn(const char* kind, const std::string& siteName, site
 template <>
 std::string factorySite::intactBuilding(const std::string& siteName) {
   return intactBuildingIn<industryStore>("factories", siteName,
-                                         [](industryStore& read) -> auto& { return read.factories; });
+                                         [](const industryStore& read) -> auto& { return read.factories; });
 }
 
 template <>
 std::string subcontractorSite::intactBuilding(const std::string& siteName) {
   return intactBuildingIn<industryStore>("subcontractors", siteName,
-                                         [](industryStore& read) -> auto& { return read.subcontractors; });
+                                         [](const industryStore& read) -> auto& { return read.subcontractors; });
 }
 
 template <>
 std::string airfieldSite::intactBuilding(const std::string& siteName) {
   return intactBuildingIn<facilityStore>("airfields", siteName,
-                                         [](facilityStore& read) -> auto& { return read.airfields; });
+                                         [](const facilityStore& read) -> auto& { return read.airfields; });
 }
 
 template <>
 std::string portSite::intactBuilding(const std::string& siteName) {
   return intactBuildingIn<facilityStore>("ports", siteName,
-                                         [](facilityStore& read) -> auto& { return read.ports; });
+                                         [](const facilityStore& read) -> auto& { return read.ports; });
 }

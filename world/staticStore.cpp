@@ -45,11 +45,11 @@ std::string line(const staticObject& object) {
 }
 
 template <typename kind, int step>
-int anyStanding(ptrList<kind, step>& objects, const std::string& side) {
+int anyStanding(const ptrList<kind, step>& objects, const std::string& side) {
   int ofSide = 0;
   int destroyed = 0;
   for (int i = 0; i < objects.count(); ++i) {
-    const kind& object = *objects.get(i);
+    const kind& object = objects.at(i);
     if (object.side != side) continue;
     ++ofSide;
     if (object.destroyed) ++destroyed;
@@ -99,15 +99,15 @@ void staticStore::readFile(const textList<50>& lines) {
   }
 }
 
-void staticStore::write() {
+void staticStore::write() const {
   if (artillery.count() == 0 && radars.count() == 0) return;
   std::string text;
-  for (int i = 0; i < artillery.count(); ++i) text += line(*artillery.get(i));
-  for (int i = 0; i < radars.count(); ++i) text += line(*radars.get(i));
+  for (int i = 0; i < artillery.count(); ++i) text += line(artillery.at(i));
+  for (int i = 0; i < radars.count(); ++i) text += line(radars.at(i));
   writeWholeFile(staticFileName, text);
 }
 
-int staticStore::anyAlive(const std::string& kind, const std::string& side) {
+int staticStore::anyAlive(const std::string& kind, const std::string& side) const {
   if (kind == "artillery") return anyStanding(artillery, side);
   if (kind == "radar") return anyStanding(radars, side);
   return 0;

@@ -29,11 +29,11 @@ class staticStore {
 
   // Rewrites "static.dat", artillery first, when either list holds an object;
   // with both empty an existing file is left as it is.
-  void write();
+  void write() const;
 
   // 1 when an object of the kind ("artillery" or "radar") and side is not
   // destroyed; 0 otherwise, and for any other kind.
-  int anyAlive(const std::string& kind, const std::string& side);
+  int anyAlive(const std::string& kind, const std::string& side) const;
 
   ptrList<::artillery, 10> artillery;
   ptrList<radar, 10> radars;  // declared last, so destroyed first
