@@ -36,6 +36,6 @@ class lineInserter {
 };
 
 // Rewrites "VORNMission.state" whole, every line followed by "\r\n" as in the
-// simulator's own files. A file that cannot be written keeps its old content,
-// and one console line names it.
+// simulator's own files (platform/textFile.h: replaced in one step; a failure
+// is reported and ends the program).
 void writeStateFile(const stateLines& lines);

@@ -34,8 +34,7 @@ class airGroupStore {
   static std::shared_ptr<const airGroupStore> shared(const std::string& missionFile);
 
   // Rewrites "planes.dat" whole when the store holds at least one group; with no
-  // group an existing file is left as it is. A file that cannot be written is lost
-  // without a message.
+  // group an existing file is left as it is.
   void write() const;
 
   // The number of groups (the count of `names`).
