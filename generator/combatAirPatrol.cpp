@@ -179,9 +179,9 @@ double patrolAltitude(generationRun& run, const patrolStep& config, const positi
   auto attackSeen = [&](plane&, const position& attack) {
     kept = heldBelowCeiling(attack.z + offset);
   };
-  sideLists enemy = run.enemy();
-  if (!forEachAttackNear(enemy.bombers, over, 500, attackSeen)) {
-    forEachAttackNear(enemy.jabos, over, 500, attackSeen);
+  const generationRun::sideAttacks& enemy = run.attacksOf(otherSide(run.side()));
+  if (!enemy.bombers.forEachNear(over, 500, attackSeen)) {
+    enemy.jabos.forEachNear(over, 500, attackSeen);
   }
   if (kept) return *kept;
   return std::min(3000 + offset, 0.9 * first.serviceCeiling);

@@ -11,6 +11,10 @@ sideLists listsOf(campaignWorld& w, missionSide side) {
           w.bluePorts,    w.blueArtillery, w.blueRadars};
 }
 
+missionSide otherSide(missionSide side) {
+  return side == missionSide::red ? missionSide::blue : missionSide::red;
+}
+
 generationRun::generationRun(campaignWorld& world, const playerRecord& player)
     : world(world), player(player) {}
 
@@ -19,8 +23,15 @@ bool generationRun::currentGroupIsOnePlane() const {
   return next >= planes.size() || planes[next]->groupName != planes[groupIndex]->groupName;
 }
 
-sideLists generationRun::enemy() {
-  return listsOf(world, ownSide == missionSide::red ? missionSide::blue : missionSide::red);
+sideLists generationRun::enemy() { return listsOf(world, otherSide(ownSide)); }
+
+const generationRun::sideAttacks& generationRun::attacksOf(missionSide side) {
+  std::optional<sideAttacks>& known = attacks[side == missionSide::red ? 0 : 1];
+  if (!known) {
+    sideLists lists = listsOf(world, side);
+    known.emplace(sideAttacks{plannedAttacks(lists.bombers), plannedAttacks(lists.jabos)});
+  }
+  return *known;
 }
 
 const char* generationRun::altitudeUnit() const {

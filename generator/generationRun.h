@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "generator/plannedAttacks.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
 
 enum class missionSide { red, blue };
+
+missionSide otherSide(missionSide side);
 
 // The lists of one side of the world, by what a step looks for in them.
 struct sideLists {
@@ -43,6 +46,7 @@ class generationRun {
     ownSide = side;
     groupIndex = 0;
     if (!planes.empty()) currentGroupName = planes[0]->groupName;
+    for (auto& gathered : attacks) gathered.reset();
   }
 
   bool listFinished() const { return groupIndex >= static_cast<int>(planes.size()); }
@@ -56,6 +60,14 @@ class generationRun {
   missionSide side() const { return ownSide; }
   sideLists own() { return listsOf(world, ownSide); }
   sideLists enemy();
+  // The attacks planned for a side's bombers and jabos, gathered at the first
+  // look during the current list walk.
+  struct sideAttacks {
+    plannedAttacks bombers;
+    plannedAttacks jabos;
+  };
+  const sideAttacks& attacksOf(missionSide side);
+
   // " feet" for red groups, " meters" for blue ones.
   const char* altitudeUnit() const;
 
@@ -84,4 +96,5 @@ class generationRun {
 
  private:
   missionSide ownSide = missionSide::red;
+  std::array<std::optional<sideAttacks>, 2> attacks{};
 };
