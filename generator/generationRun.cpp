@@ -34,6 +34,19 @@ const generationRun::sideAttacks& generationRun::attacksOf(missionSide side) {
   return *known;
 }
 
+const generationRun::groupCounts& generationRun::groupsOf(missionSide side) {
+  std::optional<groupCounts>& known = groups[side == missionSide::red ? 0 : 1];
+  if (!known) {
+    const campaignWorld& w = world;
+    known = side == missionSide::red
+                ? groupCounts{w.countRedFighterGroups(), w.countRedBomberGroups(),
+                              w.countRedJaboGroups()}
+                : groupCounts{w.countBlueFighterGroups(), w.countBlueBomberGroups(),
+                              w.countBlueJaboGroups()};
+  }
+  return *known;
+}
+
 const char* generationRun::altitudeUnit() const {
   return ownSide == missionSide::red ? " feet" : " meters";
 }

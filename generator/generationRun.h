@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/patrolTable.h"
 #include "generator/plannedAttacks.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
@@ -47,6 +48,7 @@ class generationRun {
     groupIndex = 0;
     if (!planes.empty()) currentGroupName = planes[0]->groupName;
     for (auto& gathered : attacks) gathered.reset();
+    for (auto& tables : patrolTables) tables.fill(patrolTable());
   }
 
   bool listFinished() const { return groupIndex >= static_cast<int>(planes.size()); }
@@ -68,6 +70,15 @@ class generationRun {
   };
   const sideAttacks& attacksOf(missionSide side);
 
+  // The number of groups in a side's fighter, bomber and jabo lists, counted at
+  // the first look: no list gains or loses a plane during a generation.
+  struct groupCounts {
+    int fighters;
+    int bombers;
+    int jabos;
+  };
+  const groupCounts& groupsOf(missionSide side);
+
   // " feet" for red groups, " meters" for blue ones.
   const char* altitudeUnit() const;
 
@@ -88,6 +99,9 @@ class generationRun {
   // (1 to 11): set by the enemy attacks seen over a patrolled point and kept
   // for the step's later patrols; empty until then.
   std::array<std::array<std::optional<double>, 12>, 2> patrolAltitudes{};
+  // What each fighter step's patrols keep of the own list they patrol, red and
+  // blue, by cycle step.
+  std::array<std::array<patrolTable, 12>, 2> patrolTables{};
   // The enemy artillery pieces that guard a site, by the side of the jabos that
   // strike them (indices into the enemy's artillery list): found at the side's
   // first artillery strike, since neither the pieces nor the sites move during
@@ -97,4 +111,5 @@ class generationRun {
  private:
   missionSide ownSide = missionSide::red;
   std::array<std::optional<sideAttacks>, 2> attacks{};
+  std::array<std::optional<groupCounts>, 2> groups{};
 };
