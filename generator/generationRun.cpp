@@ -58,8 +58,15 @@ void generationRun::giveOrdinal() {
 
 void generationRun::moveToNextGroup() {
   const int count = static_cast<int>(planes.size());
-  int j = count - 1;
-  while (j >= 0 && planes[j]->groupName != currentGroupName) --j;
+  const auto end = groupEnds.find(currentGroupName);
+  const int j = end == groupEnds.end() ? -1 : end->second;
   if (j < count - 1) currentGroupName = planes[j + 1]->groupName;
   groupIndex = j + 1;
+}
+
+void generationRun::findGroupEnds() {
+  groupEnds.clear();
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    groupEnds[planes[i]->groupName] = static_cast<int>(i);
+  }
 }

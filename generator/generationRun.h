@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generator/patrolTable.h"
@@ -47,6 +48,7 @@ class generationRun {
     ownSide = side;
     groupIndex = 0;
     if (!planes.empty()) currentGroupName = planes[0]->groupName;
+    findGroupEnds();
     for (auto& gathered : attacks) gathered.reset();
     for (auto& tables : patrolTables) tables.fill(patrolTable());
   }
@@ -109,7 +111,11 @@ class generationRun {
   std::array<std::optional<std::vector<int>>, 2> guardingArtillery{};
 
  private:
+  // Notes the last plane of each group name in the list being walked.
+  void findGroupEnds();
+
   missionSide ownSide = missionSide::red;
+  std::unordered_map<std::string, int> groupEnds;
   std::array<std::optional<sideAttacks>, 2> attacks{};
   std::array<std::optional<groupCounts>, 2> groups{};
 };
