@@ -34,9 +34,8 @@ struct interceptSearch {
 // An enemy plan attacks near an own airfield when its attack point lies less
 // than 5000 m from the field and less than 60000 m from the plan's approach.
 plane* raiderNear(const plannedAttacks& raids, const position& field) {
-  return raids.firstAttacking([&field](const plane& raider, const position& attack) {
-    return planarDistance(field, attack) < 5000 &&
-           planarDistance(raider.waypoints[5], attack) < 60000;
+  return raids.firstNear(field, 5000, [](const plane& raider, const position& attack) {
+    return planarDistance(raider.waypoints[5], attack) < 60000;
   });
 }
 

@@ -2,7 +2,9 @@
 // The attacks planned for the planes of one bomber or jabo list, gathered from
 // their flight plans once, for the fighter steps that look for them group after
 // group: every attack waypoint, plane by plane in list order and each plane's in
-// waypoint order, and each plane's first one.
+// waypoint order, and each plane's first one. The attacks are also filed by
+// square of the map, so that a look near a point reads only the attacks around
+// it, in the same order.
 //
 // What is gathered stays true while fighters are served: they change no attack
 // waypoint of another group (an escort rewrites only waypoints 2 to 4 of a plan
@@ -10,6 +12,8 @@
 // writes new plans, so the gathering is dropped at the start of every walk; see
 // `generationRun::attacksOf`.
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "generator/attackWaypoint.h"
@@ -27,6 +31,7 @@ class plannedAttacks {
         if (isAttackKind(p.waypointKinds[w])) attacks.push_back({&p, w});
       }
     }
+    fileBySquare();
   }
 
   // The first attack waypoint of plane i of the list, as `findAttackWaypoint`
@@ -43,7 +48,8 @@ class plannedAttacks {
   template <typename visitor>
   bool forEachNear(const position& where, double radius, visitor found) const {
     const plane* lastFound = nullptr;
-    for (const attack& a : attacks) {
+    for (int i : candidatesNear(where, radius)) {
+      const attack& a = attacks[static_cast<std::size_t>(i)];
       if (a.attacker == lastFound) continue;
       const position& point = a.attacker->waypoints[a.waypoint];
       if (planarDistance(point, where) < radius) {
@@ -54,14 +60,16 @@ class plannedAttacks {
     return lastFound != nullptr;
   }
 
-  // The first plane in list order with an attack waypoint, among its waypoints
-  // up to `plane::lastWaypoint`, for which `accepts(plane, waypoint)` holds;
-  // null when none has one.
+  // The first plane in list order with an attack waypoint less than `radius`
+  // from `where`, among its waypoints up to `plane::lastWaypoint`, for which
+  // `accepts(plane, waypoint)` holds; null when none has one.
   template <typename test>
-  plane* firstAttacking(test accepts) const {
-    for (const attack& a : attacks) {
+  plane* firstNear(const position& where, double radius, test accepts) const {
+    for (int i : candidatesNear(where, radius)) {
+      const attack& a = attacks[static_cast<std::size_t>(i)];
       plane& attacker = *a.attacker;
-      if (accepts(attacker, attacker.waypoints[a.waypoint]) &&
+      const position& point = attacker.waypoints[a.waypoint];
+      if (planarDistance(point, where) < radius && accepts(attacker, point) &&
           a.waypoint <= attacker.lastWaypoint()) {
         return &attacker;
       }
@@ -75,6 +83,22 @@ class plannedAttacks {
     int waypoint;
   };
 
+  struct square {
+    long long x;
+    long long y;
+    bool operator==(const square& other) const { return x == other.x && y == other.y; }
+  };
+  struct squareHash {
+    std::size_t operator()(const square& s) const;
+  };
+
+  void fileBySquare();
+  // The indices of the attacks that may lie less than `radius` from `where`, in
+  // ascending order: those of the squares around it, or all of them for a
+  // radius wider than half a square or a point off the number line.
+  std::vector<int> candidatesNear(const position& where, double radius) const;
+
   std::vector<int> firstAttacks;
   std::vector<attack> attacks;
+  std::unordered_map<square, std::vector<int>, squareHash> bySquare;
 };
