@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +50,10 @@ class generationRun {
     groupIndex = 0;
     if (!planes.empty()) currentGroupName = planes[0]->groupName;
     findGroupEnds();
-    for (auto& gathered : attacks) gathered.reset();
+    // Serving bombers or jabos writes the plans the attacks are gathered from.
+    if (!std::is_same<planeKind, fighter>::value) {
+      for (auto& gathered : attacks) gathered.reset();
+    }
     for (auto& tables : patrolTables) tables.fill(patrolTable());
   }
 
@@ -65,7 +69,7 @@ class generationRun {
   sideLists own() { return listsOf(world, ownSide); }
   sideLists enemy();
   // The attacks planned for a side's bombers and jabos, gathered at the first
-  // look during the current list walk.
+  // look since their plans were last written, for the fighter steps.
   struct sideAttacks {
     plannedAttacks bombers;
     plannedAttacks jabos;

@@ -9,7 +9,7 @@
 // What is gathered stays true while fighters are served: they change no attack
 // waypoint of another group (an escort rewrites only waypoints 2 to 4 of a plan
 // whose first attack comes later). A list walk that serves bombers or jabos
-// writes new plans, so the gathering is dropped at the start of every walk; see
+// writes new plans, so the gathering is dropped at the start of such a walk; see
 // `generationRun::attacksOf`.
 #include <algorithm>
 #include <cstddef>
