@@ -1,5 +1,5 @@
 // The time of the steps that write a mission, from a generated template of
-// realistic shape enlarged 1, 2, 4 and 8 times: the state written from the
+// realistic shape enlarged 1, 2, 4, 8 and 16 times: the state written from the
 // template, and then, from that state, the steps of the next mission one by one
 // (route windows and grounded planes, the mission generator, the mission file,
 // the briefing and the front line). Only the step named is timed; what it needs
@@ -127,7 +127,7 @@ class campaignFolder {
 
 // The folders live for the whole run, so that each scale is set up once.
 campaignFolder& folderFor(int scale) {
-  static std::unique_ptr<campaignFolder> folders[9];
+  static std::unique_ptr<campaignFolder> folders[17];
   std::unique_ptr<campaignFolder>& kept = folders[scale];
   if (!kept) {
     // Only one folder is the working folder at a time.
@@ -233,7 +233,7 @@ void nextMissionStep(benchmark::State& state) {
 }
 
 void allSizes(benchmark::internal::Benchmark* timed) {
-  timed->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+  timed->RangeMultiplier(2)->Range(1, 16)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "generator/combatAirPatrol.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "generator/attackWaypoint.h"
 #include "generator/briefingText.h"
@@ -114,54 +116,95 @@ std::string patrolGrid(const staticObject& object, const position&) {
 }
 std::string patrolGrid(const vehicle&, const position& where) { return gridText(where); }
 
-struct patrolChoice {
-  std::string name;
-  int count = 0;
-  int rankedIndex = 0;  // the element that last replaced the choice while ranking
-};
+bool replaces(patrolRanking ranking, int t, int count) {
+  switch (ranking) {
+    case patrolRanking::airfield:
+      return t != 0 && t >= count;
+    case patrolRanking::radar:
+      return t >= count;
+    case patrolRanking::leastTargeted:
+      return t < count;
+    case patrolRanking::mostTargeted:
+      return t > count;
+  }
+  return false;
+}
 
+// Each uncovered element that the ranking prefers to the choice so far takes its place.
 template <typename elementKind, int step>
-patrolChoice choosePatrolTarget(const ptrList<elementKind, step>& list, patrolRanking ranking,
-                                int seed) {
-  patrolChoice choice;
-  choice.name = patrolName(list.at(seed));
-  choice.count = list.at(seed).timesTargeted;
-  if (ranking != patrolRanking::airfield) {
+void rankUncovered(const ptrList<elementKind, step>& list, patrolRanking ranking,
+                   patrolChoice& choice) {
+  for (int i = 0; i < list.count(); ++i) {
+    const elementKind& e = list.at(i);
+    if (e.covered || !replaces(ranking, e.timesTargeted, choice.count)) continue;
+    choice.name = patrolName(e);
+    choice.count = e.timesTargeted;
+    choice.rankedIndex = i;
+  }
+}
+
+patrolTable& tableOf(generationRun& run, const patrolStep& config) {
+  return run.patrolTables[run.side() == missionSide::red ? 0 : 1][config.cycleStep];
+}
+
+// The choice of every step but the airfields', which starts from element 0 or
+// from the first untargeted element.
+template <typename elementKind, int step>
+patrolChoice choosePatrolTarget(generationRun& run, const ptrList<elementKind, step>& list,
+                                const patrolStep& config) {
+  patrolTable& table = tableOf(run, config);
+  if (!table.choice) {
+    patrolChoice choice;
+    choice.name = patrolName(list.at(0));
+    choice.count = list.at(0).timesTargeted;
     for (int i = 0; i < list.count(); ++i) {
       const elementKind& e = list.at(i);
-      if (e.timesTargeted == 0 && (ranking != patrolRanking::radar || !e.covered)) {
+      if (e.timesTargeted == 0 && (config.ranking != patrolRanking::radar || !e.covered)) {
         choice.name = patrolName(e);
         choice.count = 0;
         break;
       }
     }
+    rankUncovered(list, config.ranking, choice);
+    table.choice = choice;
   }
-  for (int i = 0; i < list.count(); ++i) {
-    const elementKind& e = list.at(i);
-    if (e.covered) continue;
-    const int t = e.timesTargeted;
-    bool replaces = false;
-    switch (ranking) {
-      case patrolRanking::airfield:
-        replaces = t != 0 && t >= choice.count;
-        break;
-      case patrolRanking::radar:
-        replaces = t >= choice.count;
-        break;
-      case patrolRanking::leastTargeted:
-        replaces = t < choice.count;
-        break;
-      case patrolRanking::mostTargeted:
-        replaces = t > choice.count;
-        break;
-    }
-    if (replaces) {
-      choice.name = patrolName(e);
-      choice.count = t;
-      choice.rankedIndex = i;
-    }
+  return *table.choice;
+}
+
+// The airfield step's choice, which starts from airfield `seed`. Ranked from
+// below every count, the chain of airfields chosen at least as often ends at
+// the last of the most targeted uncovered ones; ranked from the seed it ends
+// there too, unless the seed was chosen more often and stays the choice.
+template <int step>
+patrolChoice chooseAirfield(generationRun& run, const ptrList<airfieldSite, step>& airfields,
+                            int seed) {
+  patrolTable& table = tableOf(run, airfieldStep);
+  if (!table.choice) {
+    patrolChoice fromBelow;
+    fromBelow.count = std::numeric_limits<int>::min();
+    fromBelow.rankedIndex = -1;
+    rankUncovered(airfields, patrolRanking::airfield, fromBelow);
+    table.choice = fromBelow;
   }
-  return choice;
+  const patrolChoice& mostTargeted = *table.choice;
+  const airfieldSite& start = airfields.at(seed);
+  if (mostTargeted.rankedIndex >= 0 && mostTargeted.count >= start.timesTargeted) {
+    return mostTargeted;
+  }
+  return {start.name, start.timesTargeted, 0};
+}
+
+// The elements that bear the name, in list order.
+template <typename elementKind, int step>
+const std::vector<int>& elementsNamed(patrolTable& table, const ptrList<elementKind, step>& list,
+                                      const std::string& name) {
+  if (!table.named) {
+    for (int i = 0; i < list.count(); ++i) table.byName[patrolName(list.at(i))].push_back(i);
+    table.named = true;
+  }
+  static const std::vector<int> none;
+  const auto found = table.byName.find(name);
+  return found == table.byName.end() ? none : found->second;
 }
 
 // The altitude of a patrol over a point: 500 m (blue: the step's offset) above
@@ -179,9 +222,9 @@ double patrolAltitude(generationRun& run, const patrolStep& config, const positi
   auto attackSeen = [&](plane&, const position& attack) {
     kept = heldBelowCeiling(attack.z + offset);
   };
-  sideLists enemy = run.enemy();
-  if (!forEachAttackNear(enemy.bombers, over, 500, attackSeen)) {
-    forEachAttackNear(enemy.jabos, over, 500, attackSeen);
+  const generationRun::sideAttacks& enemy = run.attacksOf(otherSide(run.side()));
+  if (!enemy.bombers.forEachNear(over, 500, attackSeen)) {
+    enemy.jabos.forEachNear(over, 500, attackSeen);
   }
   if (kept) return *kept;
   return std::min(3000 + offset, 0.9 * first.serviceCeiling);
@@ -220,10 +263,11 @@ bool patrolOverChoice(generationRun& run, ptrList<elementKind, step>& list,
   plane& first = run.current();
   if (!first.available || blocked) return false;
   const groupReach reach(first);
-  for (int i = 0; i < list.count(); ++i) {
+  patrolTable& table = tableOf(run, config);
+  for (int i : elementsNamed(table, list, choice.name)) {
     elementKind& m = *list.get(i);
     position over;
-    if (patrolName(m) != choice.name || m.timesTargeted == 0) continue;
+    if (m.timesTargeted == 0) continue;
     if (config.ranking == patrolRanking::radar && m.covered) continue;
     if (!patrolPoint(m, over) || !reach.covers(over)) continue;
 
@@ -238,7 +282,10 @@ bool patrolOverChoice(generationRun& run, ptrList<elementKind, step>& list,
     planPatrol(first, over, altitude);
     first.available = false;
     // An airfield the enemy chose three times or more stays open to further patrols.
-    if (config.cycleStep != 1 || m.timesTargeted < 3) m.covered = true;
+    if ((config.cycleStep != 1 || m.timesTargeted < 3) && !m.covered) {
+      m.covered = true;
+      table.choice.reset();
+    }
     finishAssignment(run, briefingLayout::fighter, patrolTakeOff(run, config, altitude));
     return true;
   }
@@ -247,25 +294,26 @@ bool patrolOverChoice(generationRun& run, ptrList<elementKind, step>& list,
 
 template <typename elementKind, int step>
 bool patrolOver(generationRun& run, ptrList<elementKind, step>& list, const patrolStep& config) {
-  return patrolOverChoice(run, list, config, choosePatrolTarget(list, config.ranking, 0));
+  return patrolOverChoice(run, list, config, choosePatrolTarget(run, list, config));
 }
 
 // A side with no bombers or jabos of its own and more fighter groups than the
 // enemy has bomber groups may patrol a radar twice.
 void reopenRadar(generationRun& run, const std::string& chosen) {
-  const campaignWorld& w = run.world;
-  const bool red = run.side() == missionSide::red;
-  const int fighters = red ? w.countRedFighterGroups() : w.countBlueFighterGroups();
-  const int bombers = red ? w.countRedBomberGroups() : w.countBlueBomberGroups();
-  const int jabos = red ? w.countRedJaboGroups() : w.countBlueJaboGroups();
-  const int enemyBombers = red ? w.countBlueBomberGroups() : w.countRedBomberGroups();
+  const generationRun::groupCounts& own = run.groupsOf(run.side());
+  const int enemyBombers = run.groupsOf(otherSide(run.side())).bombers;
   auto& radars = run.own().radars;
-  if (fighters <= enemyBombers || radars.count() < enemyBombers || bombers + jabos != 0) return;
-  for (int i = 0; i < radars.count(); ++i) {
-    if (radars.at(i).objectName == chosen) {
-      radars.get(i)->covered = false;
-      return;
-    }
+  if (own.fighters <= enemyBombers || radars.count() < enemyBombers ||
+      own.bombers + own.jabos != 0) {
+    return;
+  }
+  patrolTable& table = tableOf(run, radarStep);
+  const std::vector<int>& named = elementsNamed(table, radars, chosen);
+  if (named.empty()) return;
+  radar& first = *radars.get(named.front());
+  if (first.covered) {
+    first.covered = false;
+    table.choice.reset();
   }
 }
 
@@ -273,13 +321,12 @@ void reopenRadar(generationRun& run, const std::string& chosen) {
 
 bool patrolOwnAirfield(generationRun& run, int seed) {
   auto& airfields = run.own().airfields;
-  return patrolOverChoice(run, airfields, airfieldStep,
-                          choosePatrolTarget(airfields, airfieldStep.ranking, seed));
+  return patrolOverChoice(run, airfields, airfieldStep, chooseAirfield(run, airfields, seed));
 }
 
 bool fighterPatrolRadar(generationRun& run, int) {
   auto& radars = run.own().radars;
-  const patrolChoice choice = choosePatrolTarget(radars, radarStep.ranking, 0);
+  const patrolChoice choice = choosePatrolTarget(run, radars, radarStep);
   reopenRadar(run, choice.name);
   return patrolOverChoice(run, radars, radarStep, choice);
 }
@@ -298,7 +345,7 @@ bool fighterPatrolShips(generationRun& run, int) {
 
 bool fighterPatrolPort(generationRun& run, int) {
   auto& ports = run.own().ports;
-  const patrolChoice choice = choosePatrolTarget(ports, portStep.ranking, 0);
+  const patrolChoice choice = choosePatrolTarget(run, ports, portStep);
   // Blue fighters are never sent to patrol a port right next to their own base.
   const bool nearHome =
       run.side() == missionSide::blue &&

@@ -53,12 +53,12 @@ void planEscort(plane& first, const plane& escorted, int attack) {
 }
 
 template <typename planeList>
-bool escort(generationRun& run, planeList& candidates, int k, const escortSentences& sentences,
-            bool bombers) {
+bool escort(generationRun& run, planeList& candidates, const plannedAttacks& attacks, int k,
+            const escortSentences& sentences, bool bombers) {
   plane& first = run.current();
   plane& escorted = *candidates.get(k);
   if (escorted.escorted || !carriesFlightPlan(escorted)) return false;
-  const int attack = findAttackWaypoint(escorted);
+  const int attack = attacks.firstAttack(k);
   if (attack < firstFollowableAttack || attack > lastFollowableAttack) return false;
   const position& target = escorted.waypoints[attack];
   const double basesApart = planarDistance(escorted.waypoints[0], first.waypoints[0]);
@@ -96,9 +96,10 @@ bool escort(generationRun& run, planeList& candidates, int k, const escortSenten
 }  // namespace
 
 bool fighterEscortBombers(generationRun& run, int k) {
-  return escort(run, run.own().bombers, k, bomberSentences, true);
+  return escort(run, run.own().bombers, run.attacksOf(run.side()).bombers, k, bomberSentences,
+                true);
 }
 
 bool fighterEscortJabos(generationRun& run, int k) {
-  return escort(run, run.own().jabos, k, jaboSentences, false);
+  return escort(run, run.own().jabos, run.attacksOf(run.side()).jabos, k, jaboSentences, false);
 }

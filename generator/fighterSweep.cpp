@@ -46,12 +46,13 @@ void planFighterSweep(plane& first, const position& target, double altitude) {
 }
 
 template <typename planeList>
-bool sweep(generationRun& run, planeList& candidates, int k, const sweepStep& step) {
+bool sweep(generationRun& run, planeList& candidates, const plannedAttacks& attacks, int k,
+           const sweepStep& step) {
   plane& first = run.current();
   const plane& swept = *candidates.get(k);
   if (!carriesFlightPlan(swept)) return false;
   // A plan without an attack has no target area to sweep.
-  const int attack = findAttackWaypoint(swept);
+  const int attack = attacks.firstAttack(k);
   if (attack < 0) return false;
   const position target = swept.waypoints[attack];
   if (!groupReach(first).covers(target) || !first.available) return false;
@@ -75,9 +76,9 @@ bool sweep(generationRun& run, planeList& candidates, int k, const sweepStep& st
 }  // namespace
 
 bool fighterSweepBomberTargets(generationRun& run, int k) {
-  return sweep(run, run.own().bombers, k, bomberTargets);
+  return sweep(run, run.own().bombers, run.attacksOf(run.side()).bombers, k, bomberTargets);
 }
 
 bool fighterSweepJaboTargets(generationRun& run, int k) {
-  return sweep(run, run.own().jabos, k, jaboTargets);
+  return sweep(run, run.own().jabos, run.attacksOf(run.side()).jabos, k, jaboTargets);
 }

@@ -5,12 +5,18 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
+#include "generator/patrolTable.h"
+#include "generator/plannedAttacks.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
 
 enum class missionSide { red, blue };
+
+missionSide otherSide(missionSide side);
 
 // The lists of one side of the world, by what a step looks for in them.
 struct sideLists {
@@ -43,6 +49,12 @@ class generationRun {
     ownSide = side;
     groupIndex = 0;
     if (!planes.empty()) currentGroupName = planes[0]->groupName;
+    findGroupEnds();
+    // Serving bombers or jabos writes the plans the attacks are gathered from.
+    if (!std::is_same<planeKind, fighter>::value) {
+      for (auto& gathered : attacks) gathered.reset();
+    }
+    for (auto& tables : patrolTables) tables.fill(patrolTable());
   }
 
   bool listFinished() const { return groupIndex >= static_cast<int>(planes.size()); }
@@ -56,6 +68,23 @@ class generationRun {
   missionSide side() const { return ownSide; }
   sideLists own() { return listsOf(world, ownSide); }
   sideLists enemy();
+  // The attacks planned for a side's bombers and jabos, gathered at the first
+  // look since their plans were last written, for the fighter steps.
+  struct sideAttacks {
+    plannedAttacks bombers;
+    plannedAttacks jabos;
+  };
+  const sideAttacks& attacksOf(missionSide side);
+
+  // The number of groups in a side's fighter, bomber and jabo lists, counted at
+  // the first look: no list gains or loses a plane during a generation.
+  struct groupCounts {
+    int fighters;
+    int bombers;
+    int jabos;
+  };
+  const groupCounts& groupsOf(missionSide side);
+
   // " feet" for red groups, " meters" for blue ones.
   const char* altitudeUnit() const;
 
@@ -76,6 +105,9 @@ class generationRun {
   // (1 to 11): set by the enemy attacks seen over a patrolled point and kept
   // for the step's later patrols; empty until then.
   std::array<std::array<std::optional<double>, 12>, 2> patrolAltitudes{};
+  // What each fighter step's patrols keep of the own list they patrol, red and
+  // blue, by cycle step.
+  std::array<std::array<patrolTable, 12>, 2> patrolTables{};
   // The enemy artillery pieces that guard a site, by the side of the jabos that
   // strike them (indices into the enemy's artillery list): found at the side's
   // first artillery strike, since neither the pieces nor the sites move during
@@ -83,5 +115,11 @@ class generationRun {
   std::array<std::optional<std::vector<int>>, 2> guardingArtillery{};
 
  private:
+  // Notes the last plane of each group name in the list being walked.
+  void findGroupEnds();
+
   missionSide ownSide = missionSide::red;
+  std::unordered_map<std::string, int> groupEnds;
+  std::array<std::optional<sideAttacks>, 2> attacks{};
+  std::array<std::optional<groupCounts>, 2> groups{};
 };

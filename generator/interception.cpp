@@ -33,19 +33,10 @@ struct interceptSearch {
 
 // An enemy plan attacks near an own airfield when its attack point lies less
 // than 5000 m from the field and less than 60000 m from the plan's approach.
-template <typename planeList>
-plane* raiderNear(planeList& raiders, const position& field) {
-  for (int i = 0; i < raiders.count(); ++i) {
-    plane& raider = *raiders.get(i);
-    for (int w = 0; w <= raider.lastWaypoint(); ++w) {
-      const position& attack = raider.waypoints[w];
-      if (isAttackKind(raider.waypointKinds[w]) && planarDistance(field, attack) < 5000 &&
-          planarDistance(raider.waypoints[5], attack) < 60000) {
-        return &raider;
-      }
-    }
-  }
-  return nullptr;
+plane* raiderNear(const plannedAttacks& raids, const position& field) {
+  return raids.firstNear(field, 5000, [](const plane& raider, const position& attack) {
+    return planarDistance(raider.waypoints[5], attack) < 60000;
+  });
 }
 
 // The first own airfield within 2000 m of the group's base that an enemy plan
@@ -55,7 +46,7 @@ interceptSearch findInterception(generationRun& run) {
   interceptSearch search;
   const position& home = run.current().waypoints[0];
   auto& airfields = run.own().airfields;
-  sideLists enemy = run.enemy();
+  const generationRun::sideAttacks& enemy = run.attacksOf(otherSide(run.side()));
   for (int a = 0; a < airfields.count(); ++a) {
     const position& field = airfields.at(a).location;
     if (planarDistance(field, home) >= 2000) continue;
@@ -84,10 +75,10 @@ struct interceptPoint {
 // The last raid of the kind found that attacks near the airfield decides where
 // and how high the group meets it: 1000 m above its attack, held below the
 // group's service ceiling.
-template <typename planeList>
-interceptPoint meetingPoint(planeList& raiders, const position& field, const plane& first) {
+interceptPoint meetingPoint(const plannedAttacks& raids, const position& field,
+                            const plane& first) {
   interceptPoint meet;
-  forEachAttackNear(raiders, field, 5000, [&](plane& raider, const position& attack) {
+  raids.forEachNear(field, 5000, [&](const plane& raider, const position& attack) {
     double altitude = attack.z + 1000;
     if (first.serviceCeiling < altitude) altitude = 0.9 * first.serviceCeiling;
     meet.target = raider.groupName;
@@ -108,7 +99,7 @@ void intercept(generationRun& run, const interceptSearch& search) {
   run.giveOrdinal();
   writeClimbOut(first);
   const position& field = run.own().airfields.at(search.airfield).location;
-  sideLists enemy = run.enemy();
+  const generationRun::sideAttacks& enemy = run.attacksOf(otherSide(run.side()));
   const interceptPoint meet = search.kind == raiderKind::bomber
                                   ? meetingPoint(enemy.bombers, field, first)
                                   : meetingPoint(enemy.jabos, field, first);

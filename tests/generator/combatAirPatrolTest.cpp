@@ -398,6 +398,38 @@ TEST_F(combatAirPatrol, anAirfieldChosenThreeTimesStaysOpenToFurtherPatrols) {
   }
 }
 
+TEST_F(combatAirPatrol, anAirfieldPatrolTakesTheLastMostTargetedUnlessItsSeedWasChosenMoreOften) {
+  struct row {
+    const char* label;
+    std::vector<int> counts;
+    std::vector<bool> covered;
+    std::vector<int> patrolled;  // the airfield F1 (seed 0) and F2 (seed 1) patrol
+  };
+  const row rows[] = {
+      {"a seed chosen as often gives way to the later airfield", {2, 2, 0}, {}, {1, 0}},
+      {"a covered airfield is passed over, unless it is the seed",
+       {1, 3, 2},
+       {false, true, false},
+       {2, 1}},
+  };
+  for (const row& r : rows) {
+    campaignWorld w("VORNMission.state");
+    addGroups(w.redFighters, {"F1", "F2"});
+    addGuarded(w, true, guarded::airfield, r.counts);
+    for (std::size_t i = 0; i < r.covered.size(); ++i) {
+      w.redAirfields.get(static_cast<int>(i))->covered = r.covered[i];
+    }
+
+    generateMissions(w, player);
+
+    for (int g : {0, 1}) {
+      EXPECT_EQ(w.redFighters.get(g)->briefingLines[0], "Mission: CAP") << r.label << g;
+      EXPECT_EQ(w.redFighters.get(g)->waypoints[5].x, 130000 + 10000 * r.patrolled[g])
+          << r.label << g;
+    }
+  }
+}
+
 TEST_F(combatAirPatrol, aColumnIsPatrolledOverItsFirstTargetedUnitThatStandsSomewhere) {
   // The base lies near the map's corner, where a unit without a route would stand.
   struct row {
