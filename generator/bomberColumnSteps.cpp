@@ -55,34 +55,27 @@ const columnSentences trainSentences = {
 enum class columnStep { closeAirSupport, interdiction, tankInterdiction };
 
 template <typename vehicleKind, int step>
-int indexOf(const ptrList<vehicleKind, step>& units, const vehicle* unit) {
-  for (int i = 0; i < units.count(); ++i) {
-    if (&units.at(i) == unit) return i;
-  }
-  return 0;
-}
-
-template <typename vehicleKind, int step>
 bool attackColumn(generationRun& run, ptrList<vehicleKind, step>& enemies,
                   const columnSentences& sentences, columnStep kind) {
   plane& first = run.current();
   if (!first.available) return false;
   const groupReach reach(first);
-  const std::string targetColumn = chooseTargetColumn(enemies, reach);
+  const std::string targetColumn = chooseTargetColumn(run, enemies, reach);
   closeSupport support;
   if (kind == columnStep::closeAirSupport) {
     sideLists own = run.own();
-    support = findCloseSupport(enemies, targetColumn, own.tanks, own.artilleryPieces);
+    support = findCloseSupport(run, enemies, targetColumn, own.tanks, own.artilleryPieces);
     if (!support.found) return false;
   }
-  vehicleKind* target = firstUnitWithinReach(enemies, targetColumn, reach);
-  if (!target) return false;
+  const int targetIndex = firstUnitWithinReach(run, enemies, targetColumn, reach);
+  if (targetIndex < 0) return false;
+  vehicleKind* target = enemies.get(targetIndex);
 
   const bool dive = fliesDivePlans(run);
   sentencePieces pieces;
   pieces.home = gridText(first.waypoints[0]);
   pieces.start = gridText(target->getPosition());
-  pieces.end = endGridText(enemies, indexOf(enemies, target));
+  pieces.end = endGridText(run, enemies, targetIndex);
   if (support.found) {
     sideLists own = run.own();
     pieces.support = gridText(support.isTank ? own.tanks.at(support.index).getPosition()

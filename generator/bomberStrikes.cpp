@@ -78,20 +78,15 @@ void addTypePieces(sentencePieces& pieces, const siteSummary<k>& target) {
   pieces.kind = target.kind;
 }
 
-// The least-targeted target within reach, the last of equals; element 0 is the
-// starting choice even out of reach.
+// The least-targeted target within reach, the last of equals, counting no more
+// often than element 0, which is the choice when there is none (even out of reach).
 template <typename targetKind, int step>
-std::string chooseBomberStrikeTarget(ptrList<targetKind, step>& targets, const groupReach& reach) {
-  std::string chosen = identity(targets.at(0));
-  int lowest = targets.at(0).timesTargeted;
-  for (int i = 0; i < targets.count(); ++i) {
-    const targetKind& candidate = targets.at(i);
-    if (candidate.timesTargeted <= lowest && reach.covers(whereIs(candidate))) {
-      chosen = identity(candidate);
-      lowest = candidate.timesTargeted;
-    }
-  }
-  return chosen;
+std::string chooseBomberStrikeTarget(generationRun& run, ptrList<targetKind, step>& targets,
+                                     const groupReach& reach) {
+  const int found = run.orderOf(targets, equalsTaken::last)
+                        .first(targets, targets.at(0).timesTargeted,
+                               [&reach](const targetKind& t) { return reach.covers(whereIs(t)); });
+  return identity(targets.at(found < 0 ? 0 : found));
 }
 
 // Among the airfields with the lowest count (element 0's counting even out of
@@ -127,9 +122,11 @@ bool strike(generationRun& run, ptrList<targetKind, step>& targets, const std::s
   const groupReach reach(first);
   if (!first.available) return false;
   targetKind* target = nullptr;
-  for (int i = 0; i < targets.count() && !target; ++i) {
-    targetKind* candidate = targets.get(i);
-    if (identity(*candidate) == chosen && reach.covers(whereIs(*candidate))) target = candidate;
+  for (int i : run.indicesNamed(targets, chosen, [](const targetKind& t) { return identity(t); })) {
+    if (reach.covers(whereIs(targets.at(i)))) {
+      target = targets.get(i);
+      break;
+    }
   }
   if (!target) return false;
 
@@ -165,7 +162,7 @@ bool strike(generationRun& run, ptrList<targetKind, step>& targets, const std::s
 template <typename targetKind, int step>
 bool strikeLeastTargeted(generationRun& run, ptrList<targetKind, step>& targets,
                          const strikeSentences& sentences) {
-  const std::string chosen = chooseBomberStrikeTarget(targets, groupReach(run.current()));
+  const std::string chosen = chooseBomberStrikeTarget(run, targets, groupReach(run.current()));
   return strike(run, targets, chosen, sentences);
 }
 

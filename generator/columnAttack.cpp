@@ -7,7 +7,7 @@
 bool hasPosition(const vehicle& unit) { return unit.route[0].isSet(); }
 
 bool inContact(const vehicle& column, const position& own) {
-  return hasPosition(column) && planarDistance(column.getPosition(), own) < 15000;
+  return hasPosition(column) && planarDistance(column.getPosition(), own) < contactRange;
 }
 
 std::string routeEndGrid(const vehicle& unit, const vehicle* columnHead) {

@@ -8,7 +8,9 @@
 // it is never within reach, never counts as troops in contact, and is never
 // attacked, so no plan is ever aimed at the map's corner.
 #include <string>
+#include <vector>
 
+#include "generator/generationRun.h"
 #include "generator/groupReach.h"
 #include "world/lastRoadPoint.h"
 #include "world/ptrList.h"
@@ -25,28 +27,29 @@ inline bool withinReach(const vehicle& unit, const groupReach& reach) {
 // The column of the least-attacked unit within reach, the last of equals. Unit
 // 0's column is the starting choice even out of reach.
 template <typename vehicleKind, int step>
-std::string chooseTargetColumn(const ptrList<vehicleKind, step>& enemies, const groupReach& reach) {
-  std::string targetColumn = enemies.at(0).chiefName;
-  int lowestCount = enemies.at(0).timesTargeted;
-  for (int i = 0; i < enemies.count(); ++i) {
-    const vehicle& unit = enemies.at(i);
-    if (unit.timesTargeted <= lowestCount && withinReach(unit, reach)) {
-      targetColumn = unit.chiefName;
-      lowestCount = unit.timesTargeted;
-    }
-  }
-  return targetColumn;
+std::string chooseTargetColumn(generationRun& run, const ptrList<vehicleKind, step>& enemies,
+                               const groupReach& reach) {
+  const int found = run.orderOf(enemies, equalsTaken::last)
+                        .first(enemies, enemies.at(0).timesTargeted,
+                               [&reach](const vehicleKind& unit) { return withinReach(unit, reach); });
+  return enemies.at(found < 0 ? 0 : found).chiefName;
 }
 
-// The first unit of the column within reach; null when none is.
+// The indices of the column's units, in list order.
 template <typename vehicleKind, int step>
-vehicleKind* firstUnitWithinReach(ptrList<vehicleKind, step>& enemies,
-                                  const std::string& targetColumn, const groupReach& reach) {
-  for (int i = 0; i < enemies.count(); ++i) {
-    vehicleKind* unit = enemies.get(i);
-    if (unit->chiefName == targetColumn && withinReach(*unit, reach)) return unit;
+const std::vector<int>& unitsOfColumn(generationRun& run, const ptrList<vehicleKind, step>& units,
+                                      const std::string& column) {
+  return run.indicesNamed(units, column, [](const vehicleKind& unit) { return unit.chiefName; });
+}
+
+// The index of the column's first unit within reach; -1 when none is.
+template <typename vehicleKind, int step>
+int firstUnitWithinReach(generationRun& run, const ptrList<vehicleKind, step>& enemies,
+                         const std::string& targetColumn, const groupReach& reach) {
+  for (int i : unitsOfColumn(run, enemies, targetColumn)) {
+    if (withinReach(enemies.at(i), reach)) return i;
   }
-  return nullptr;
+  return -1;
 }
 
 // Own troops in contact with a column: an own tank or artillery piece less than
@@ -57,28 +60,35 @@ struct closeSupport {
   int index = 0;  // in the own tank list or the own artillery list
 };
 
+// Own troops are in contact with a column less than this far from its first unit.
+constexpr double contactRange = 15000;
+
 bool inContact(const vehicle& column, const position& own);
 
+// The own units in contact are looked for among those that stand near the
+// column's first unit, in list order, on grids made once per generation.
 template <typename enemyKind, int enemyStep, int tankStep, int artilleryStep>
-closeSupport findCloseSupport(const ptrList<enemyKind, enemyStep>& enemies,
+closeSupport findCloseSupport(generationRun& run, const ptrList<enemyKind, enemyStep>& enemies,
                               const std::string& targetColumn,
                               const ptrList<tank, tankStep>& ownTanks,
                               const ptrList<artillery, artilleryStep>& ownArtillery) {
   closeSupport support;
-  const vehicle* columnHead = nullptr;
-  for (int i = 0; i < enemies.count() && !columnHead; ++i) {
-    if (enemies.at(i).chiefName == targetColumn) columnHead = &enemies.at(i);
-  }
-  if (!columnHead) return support;
-  for (int i = 0; i < ownTanks.count(); ++i) {
-    const tank& own = ownTanks.at(i);
-    if (hasPosition(own) && inContact(*columnHead, own.getPosition())) {
+  const std::vector<int>& column = unitsOfColumn(run, enemies, targetColumn);
+  if (column.empty()) return support;
+  const vehicle& columnHead = enemies.at(column.front());
+  const position head = columnHead.getPosition();
+  const pointGrid& tanks = run.gridOf(ownTanks, contactRange, [](const tank& own) { return hasPosition(own); },
+                                      [](const tank& own) { return own.getPosition(); });
+  for (int i : tanks.near(head.x, head.y)) {
+    if (inContact(columnHead, ownTanks.at(i).getPosition())) {
       support = {true, true, i};
       return support;
     }
   }
-  for (int i = 0; i < ownArtillery.count(); ++i) {
-    if (inContact(*columnHead, ownArtillery.at(i).getPosition())) {
+  const pointGrid& guns = run.gridOf(ownArtillery, contactRange, [](const artillery&) { return true; },
+                                     [](const artillery& own) { return own.getPosition(); });
+  for (int i : guns.near(head.x, head.y)) {
+    if (inContact(columnHead, ownArtillery.at(i).getPosition())) {
       support = {true, false, i};
       return support;
     }
@@ -97,11 +107,8 @@ void planColumnAttack(plane& first, const vehicle& target, attackForm form);
 std::string routeEndGrid(const vehicle& unit, const vehicle* columnHead);
 
 template <typename vehicleKind, int step>
-std::string endGridText(const ptrList<vehicleKind, step>& units, int index) {
+std::string endGridText(generationRun& run, const ptrList<vehicleKind, step>& units, int index) {
   const vehicle& unit = units.at(index);
-  const vehicle* columnHead = nullptr;
-  for (int i = 0; i < units.count() && !columnHead; ++i) {
-    if (units.at(i).chiefName == unit.chiefName) columnHead = &units.at(i);
-  }
-  return routeEndGrid(unit, columnHead);
+  const std::vector<int>& column = unitsOfColumn(run, units, unit.chiefName);
+  return routeEndGrid(unit, column.empty() ? nullptr : &units.at(column.front()));
 }

@@ -3,16 +3,20 @@
 // player, the plane list being walked and where the walk stands in it. Every
 // category step reads and changes the world through it.
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "generator/leastTargetedOrder.h"
 #include "generator/patrolTable.h"
 #include "generator/plannedAttacks.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
+#include "world/pointGrid.h"
 
 enum class missionSide { red, blue };
 
@@ -85,6 +89,45 @@ class generationRun {
   };
   const groupCounts& groupsOf(missionSide side);
 
+  // What the steps look up in a list, made at the first look and kept for the
+  // generation: no list gains or loses an element, and no element changes its
+  // name or place, while it runs.
+  //
+  // The order of a target list by its counts (generator/leastTargetedOrder.h).
+  template <typename targetKind, int step>
+  leastTargetedOrder& orderOf(const ptrList<targetKind, step>& targets, equalsTaken equals) {
+    std::unique_ptr<leastTargetedOrder>& kept = targetOrders[{&targets, equals}];
+    if (!kept) kept = std::make_unique<leastTargetedOrder>(targets, equals);
+    return *kept;
+  }
+  // The indices, in list order, of the elements whose `nameOf` is `name`.
+  template <typename element, int step, typename naming>
+  const std::vector<int>& indicesNamed(const ptrList<element, step>& list, const std::string& name, naming nameOf) {
+    std::unique_ptr<nameIndex>& kept = nameIndices[&list];
+    if (!kept) {
+      kept = std::make_unique<nameIndex>();
+      for (int i = 0; i < list.count(); ++i) (*kept)[nameOf(list.at(i))].push_back(i);
+    }
+    static const std::vector<int> none;
+    const auto found = kept->find(name);
+    return found == kept->end() ? none : found->second;
+  }
+  // The elements that `placed` gives a position (`where`), on a grid of squares
+  // as wide as `reach` (world/pointGrid.h).
+  template <typename element, int step, typename placedTest, typename positionOf>
+  const pointGrid& gridOf(const ptrList<element, step>& list, double reach, placedTest placed, positionOf where) {
+    std::unique_ptr<pointGrid>& kept = grids[&list];
+    if (!kept) {
+      kept = std::make_unique<pointGrid>(reach);
+      for (int i = 0; i < list.count(); ++i) {
+        if (!placed(list.at(i))) continue;
+        const position p = where(list.at(i));
+        kept->add(i, p.x, p.y);
+      }
+    }
+    return *kept;
+  }
+
   // " feet" for red groups, " meters" for blue ones.
   const char* altitudeUnit() const;
 
@@ -115,6 +158,11 @@ class generationRun {
   std::array<std::optional<std::vector<int>>, 2> guardingArtillery{};
 
  private:
+  using nameIndex = std::unordered_map<std::string, std::vector<int>>;
+  std::map<std::pair<const void*, equalsTaken>, std::unique_ptr<leastTargetedOrder>> targetOrders;
+  std::unordered_map<const void*, std::unique_ptr<nameIndex>> nameIndices;
+  std::unordered_map<const void*, std::unique_ptr<pointGrid>> grids;
+
   // Notes the last plane of each group name in the list being walked.
   void findGroupEnds();
 

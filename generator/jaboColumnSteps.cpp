@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "generator/briefingText.h"
 #include "generator/columnAttack.h"
 #include "generator/jaboPlans.h"
@@ -55,46 +57,34 @@ enum class columnStep { closeAirSupport, interdiction };
 // Ties between equally attacked units go to the first of them in list order,
 // or to the last when `lastOfEquals`. Reach plays no part in the choice.
 template <typename vehicleKind, int step>
-std::string chooseJaboTargetColumn(const ptrList<vehicleKind, step>& enemies, bool lastOfEquals) {
-  std::string targetColumn = enemies.at(0).chiefName;
-  int lowestCount = enemies.at(0).timesTargeted;
-  for (int i = 0; i < enemies.count(); ++i) {
-    const vehicle& unit = enemies.at(i);
-    const bool lower =
-        lastOfEquals ? unit.timesTargeted <= lowestCount : unit.timesTargeted < lowestCount;
-    if (lower) {
-      targetColumn = unit.chiefName;
-      lowestCount = unit.timesTargeted;
-    }
-  }
-  return targetColumn;
+std::string chooseJaboTargetColumn(generationRun& run, const ptrList<vehicleKind, step>& enemies,
+                                   bool lastOfEquals) {
+  const int found = run.orderOf(enemies, lastOfEquals ? equalsTaken::last : equalsTaken::first)
+                        .first(enemies, std::numeric_limits<int>::max(), [](const vehicleKind&) { return true; });
+  return enemies.at(found < 0 ? 0 : found).chiefName;
 }
 
 template <typename vehicleKind, int step>
 bool attackColumn(generationRun& run, ptrList<vehicleKind, step>& enemies,
                   const columnSentences& sentences, columnStep kind, bool lastOfEquals = false) {
   plane& first = run.current();
-  const std::string targetColumn = chooseJaboTargetColumn(enemies, lastOfEquals);
+  const std::string targetColumn = chooseJaboTargetColumn(run, enemies, lastOfEquals);
   closeSupport support;
   if (kind == columnStep::closeAirSupport) {
     sideLists own = run.own();
-    support = findCloseSupport(enemies, targetColumn, own.tanks, own.artilleryPieces);
+    support = findCloseSupport(run, enemies, targetColumn, own.tanks, own.artilleryPieces);
     if (!support.found) return false;
   }
   if (!first.available) return false;
   const groupReach reach(first);
-  int targetIndex = -1;
-  for (int i = 0; i < enemies.count() && targetIndex < 0; ++i) {
-    const vehicle& unit = enemies.at(i);
-    if (unit.chiefName == targetColumn && withinReach(unit, reach)) targetIndex = i;
-  }
+  const int targetIndex = firstUnitWithinReach(run, enemies, targetColumn, reach);
   if (targetIndex < 0) return false;
   vehicleKind& target = *enemies.get(targetIndex);
 
   sentencePieces pieces;
   pieces.home = gridText(first.waypoints[0]);
   pieces.start = gridText(target.getPosition());
-  pieces.end = endGridText(enemies, targetIndex);
+  pieces.end = endGridText(run, enemies, targetIndex);
   if (support.found) {
     sideLists own = run.own();
     pieces.support = gridText(support.isTank ? own.tanks.at(support.index).getPosition()

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -69,26 +70,18 @@ void addTypePieces(sentencePieces& pieces, const siteSummary<k>& target) {
 
 // The least-targeted target of the whole list, the first of equals.
 template <typename targetKind, int step>
-std::string chooseJaboStrikeTarget(const ptrList<targetKind, step>& targets) {
-  std::string chosen = identity(targets.at(0));
-  int lowest = targets.at(0).timesTargeted;
-  for (int i = 0; i < targets.count(); ++i) {
-    const targetKind& candidate = targets.at(i);
-    if (candidate.timesTargeted < lowest) {
-      chosen = identity(candidate);
-      lowest = candidate.timesTargeted;
-    }
-  }
-  return chosen;
+std::string chooseJaboStrikeTarget(generationRun& run, const ptrList<targetKind, step>& targets) {
+  const int found = run.orderOf(targets, equalsTaken::first)
+                        .first(targets, std::numeric_limits<int>::max(), [](const targetKind&) { return true; });
+  return identity(targets.at(found < 0 ? 0 : found));
 }
 
 // The first target of that name within reach; null when none is.
 template <typename targetKind, int step>
-targetKind* firstWithinReach(ptrList<targetKind, step>& targets, const std::string& chosen,
+targetKind* firstWithinReach(generationRun& run, ptrList<targetKind, step>& targets, const std::string& chosen,
                              const groupReach& reach) {
-  for (int i = 0; i < targets.count(); ++i) {
-    targetKind* candidate = targets.get(i);
-    if (identity(*candidate) == chosen && reach.covers(whereIs(*candidate))) return candidate;
+  for (int i : run.indicesNamed(targets, chosen, [](const targetKind& t) { return identity(t); })) {
+    if (reach.covers(whereIs(targets.at(i)))) return targets.get(i);
   }
   return nullptr;
 }
@@ -115,10 +108,10 @@ void assignStrike(generationRun& run, targetKind& target, const strikeSentences&
 template <typename targetKind, int step>
 bool strikeLeastTargeted(generationRun& run, ptrList<targetKind, step>& targets,
                          const strikeSentences& sentences) {
-  const std::string chosen = chooseJaboStrikeTarget(targets);
+  const std::string chosen = chooseJaboStrikeTarget(run, targets);
   plane& first = run.current();
   if (!first.available) return false;
-  targetKind* target = firstWithinReach(targets, chosen, groupReach(first));
+  targetKind* target = firstWithinReach(run, targets, chosen, groupReach(first));
   if (!target) return false;
   assignStrike(run, *target, sentences);
   return true;
@@ -198,7 +191,7 @@ std::string chooseJaboArtilleryTarget(generationRun& run) {
     }
   }
   if (nearest) return nearest->objectName;
-  return chooseJaboStrikeTarget(pieces);
+  return chooseJaboStrikeTarget(run, pieces);
 }
 
 }  // namespace
@@ -208,7 +201,7 @@ bool jaboStrikeArtillery(generationRun& run, int) {
   plane& first = run.current();
   if (!first.available) return false;
   sideLists enemy = run.enemy();
-  artillery* target = firstWithinReach(enemy.artilleryPieces, chosen, groupReach(first));
+  artillery* target = firstWithinReach(run, enemy.artilleryPieces, chosen, groupReach(first));
   if (!target) return false;
   // A strike on the guns counts against the airfield they guard as well.
   for (int i = 0; i < enemy.airfields.count(); ++i) {

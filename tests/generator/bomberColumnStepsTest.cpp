@@ -335,7 +335,10 @@ TEST(columnEndGrid, aUnitWithoutARouteTakesItsColumnHeadsEndElseWhereItStands) {
   const std::string expected[] = {
       generatorWorld::gridText(160000, 120000), generatorWorld::gridText(160000, 120000),
       generatorWorld::gridText(140000, 80000), generatorWorld::gridText(0, 0)};
-  for (int i = 0; i < units.count(); ++i) EXPECT_EQ(endGridText(units, i), expected[i]) << i;
+  campaignWorld world("VORNMission.state");
+  const playerRecord player;
+  generationRun run(world, player);
+  for (int i = 0; i < units.count(); ++i) EXPECT_EQ(endGridText(run, units, i), expected[i]) << i;
 }
 
 TEST(bomberColumnsOnLoadedRoutes, onlyTheColumnsFirstUnitWithItsWindowIsAttacked) {
