@@ -31,8 +31,12 @@ class leastTargetedOrder {
       const int index = sign * entry->second;
       const int count = targets.at(index).timesTargeted;
       if (count != entry->first) {
-        entry = order.erase(entry);
+        // Its count has grown: it moves further on, and the walk goes on with
+        // whatever follows its old place now, which may be the entry itself.
+        const std::pair<int, int> old = *entry;
+        order.erase(entry);
         order.emplace(count, sign * index);
+        entry = order.upper_bound(old);
         continue;
       }
       if (count > most) return -1;

@@ -8,6 +8,7 @@
 #include "mission/campaignWorld.h"
 #include "output/frontLineSectors.h"
 #include "world/distances.h"
+#include "world/nearestPoints.h"
 
 namespace {
 
@@ -94,28 +95,39 @@ void refineReference(const sideUnits& red, const frontSector& sector, const posi
   }
 }
 
-// The nearest blue unit in the sector's octant; on equal distance the one met
-// first stays. False when the octant holds none.
-bool findPartner(const sideUnits& blue, const frontSector& sector, const position& centre,
-                 const position& reference, position& partner) {
-  bool found = false;
-  double nearest = 0;
-  for (const markerList* units : {&blue.tanks, &blue.ships, &blue.artillery}) {
-    for (int i = 0; i < units->count(); ++i) {
-      const position& p = units->at(i);
-      if (!sector.inBlueOctant(p.x - centre.x, p.y - centre.y)) continue;
-      const double d = planarDistance(reference, p);
-      if (!found || d < nearest) {
-        partner = position(p.x, p.y, 0);
-        nearest = d;
-        found = true;
+// The blue units in the order they are met (tanks, ships, artillery, each in
+// list order), searched for the nearest to a reference.
+struct blueUnits {
+  explicit blueUnits(const sideUnits& blue) {
+    for (const markerList* units : {&blue.tanks, &blue.ships, &blue.artillery}) {
+      for (int i = 0; i < units->count(); ++i) {
+        search.add(static_cast<int>(all.size()), units->at(i));
+        all.push_back(units->at(i));
       }
     }
   }
-  return found;
+  std::vector<position> all;
+  nearestPoints search{frontCellSize};
+};
+
+// The nearest blue unit in the sector's octant; on equal distance the one met
+// first stays. False when the octant holds none.
+bool findPartner(const blueUnits& blue, const frontSector& sector, const position& centre,
+                 const position& reference, position& partner) {
+  double nearest = 0;
+  const int found = blue.search.nearest(
+      reference,
+      [&](int id) {
+        const position& p = blue.all[id];
+        return sector.inBlueOctant(p.x - centre.x, p.y - centre.y);
+      },
+      nearest);
+  if (found < 0) return false;
+  partner = position(blue.all[found].x, blue.all[found].y, 0);
+  return true;
 }
 
-void layCellMarkers(const sideUnits& red, const sideUnits& blue, double cornerX, double cornerY,
+void layCellMarkers(const sideUnits& red, const blueUnits& blue, double cornerX, double cornerY,
                     markerList& redMarkers, markerList& blueMarkers) {
   const position centre(cornerX + frontHalfCell, cornerY + frontHalfCell, 0);
   // Without a red unit in the cell no sector gets a reference.
@@ -201,6 +213,7 @@ void layFrontMarkers(const campaignWorld& world, double x0, double y0, double wi
   const auto xOf = [](const placedUnit& u) { return u.x; };
   const auto yOf = [](const placedUnit& u) { return u.y; };
   std::stable_sort(byX.begin(), byX.end(), [](const placedUnit& a, const placedUnit& b) { return a.x < b.x; });
+  const blueUnits blueSearch(blue);
   for (double x = x0; x <= x0 + width; x += frontCellSize) {
     const double centreX = x + frontHalfCell;
     std::vector<placedUnit> column = within(byX, centreX - frontHalfCell, centreX + frontHalfCell, xOf);
@@ -211,7 +224,7 @@ void layFrontMarkers(const campaignWorld& world, double x0, double y0, double wi
       if (inCell.empty()) continue;
       sideUnits cellRed;
       collectCellUnits(std::move(inCell), red, cellRed);
-      layCellMarkers(cellRed, blue, x, y, redMarkers, blueMarkers);
+      layCellMarkers(cellRed, blueSearch, x, y, redMarkers, blueMarkers);
     }
   }
 }

@@ -1,9 +1,54 @@
 #include "output/frontLineSides.h"
 
+#include "output/frontLineSectors.h"
 #include "world/distances.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
+#include "world/nearestPoints.h"
 #include "world/staticStore.h"
+
+namespace {
+
+// Each side's markers, searched for the nearest to a site without measuring the
+// distance to every marker for every site.
+class frontMarkers {
+ public:
+  frontMarkers(const markerList& redMarkers, const markerList& blueMarkers)
+      : empty(redMarkers.count() == 0 || blueMarkers.count() == 0) {
+    for (int i = 0; i < redMarkers.count(); ++i) red.add(i, redMarkers.at(i));
+    for (int i = 0; i < blueMarkers.count(); ++i) blue.add(i, blueMarkers.at(i));
+  }
+
+  double nearestRed(const position& where) const { return nearest(red, where); }
+  double nearestBlue(const position& where) const { return nearest(blue, where); }
+
+  const bool empty;
+
+ private:
+  static double nearest(const nearestPoints& markers, const position& where) {
+    double distance = 0;
+    markers.nearest(where, [](int) { return true; }, distance);
+    return distance;
+  }
+
+  nearestPoints red{frontCellSize};
+  nearestPoints blue{frontCellSize};
+};
+
+bool takeSideBehindFront(std::string& side, const position& where, const frontMarkers& front) {
+  if (front.empty) return false;
+  if (side == "red" && front.nearestRed(where) > front.nearestBlue(where)) {
+    side = "blue";
+    return true;
+  }
+  if (side == "blue" && front.nearestBlue(where) > front.nearestRed(where)) {
+    side = "red";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 double nearestMarkerDistance(const markerList& markers, const position& where) {
   double nearest = planarDistance(markers.at(0), where);
@@ -16,28 +61,17 @@ double nearestMarkerDistance(const markerList& markers, const position& where) {
 
 bool takeSideBehindFront(std::string& side, const position& where, const markerList& redMarkers,
                          const markerList& blueMarkers) {
-  if (redMarkers.count() == 0 || blueMarkers.count() == 0) return false;
-  if (side == "red" && nearestMarkerDistance(redMarkers, where) >
-                           nearestMarkerDistance(blueMarkers, where)) {
-    side = "blue";
-    return true;
-  }
-  if (side == "blue" && nearestMarkerDistance(blueMarkers, where) >
-                            nearestMarkerDistance(redMarkers, where)) {
-    side = "red";
-    return true;
-  }
-  return false;
+  const frontMarkers front(redMarkers, blueMarkers);
+  return takeSideBehindFront(side, where, front);
 }
 
 namespace {
 
 template <typename site, int step>
-void changeSitesBehindFront(ptrList<site, step>& sites, const markerList& redMarkers,
-                            const markerList& blueMarkers) {
+void changeSitesBehindFront(ptrList<site, step>& sites, const frontMarkers& front) {
   for (int i = 0; i < sites.count(); ++i) {
     site& each = *sites.get(i);
-    takeSideBehindFront(each.side, each.getPosition(), redMarkers, blueMarkers);
+    takeSideBehindFront(each.side, each.getPosition(), front);
   }
 }
 
@@ -52,39 +86,33 @@ void emptyStocks(subcontractor& site) {
 
 // A production site that changes side leaves its stocks behind.
 template <typename site, int step>
-void changeProductionSitesBehindFront(ptrList<site, step>& sites, const markerList& redMarkers,
-                                      const markerList& blueMarkers) {
+void changeProductionSitesBehindFront(ptrList<site, step>& sites, const frontMarkers& front) {
   for (int i = 0; i < sites.count(); ++i) {
     site& each = *sites.get(i);
-    if (takeSideBehindFront(each.side, each.getPosition(), redMarkers, blueMarkers)) {
-      emptyStocks(each);
-    }
+    if (takeSideBehindFront(each.side, each.getPosition(), front)) emptyStocks(each);
   }
 }
 
-void changeRadarSides(const markerList& redMarkers, const markerList& blueMarkers,
-                      const std::string& fallbackMission) {
+void changeRadarSides(const frontMarkers& front, const std::string& fallbackMission) {
   staticStore store;
   store.read(fallbackMission);
-  changeSitesBehindFront(store.radars, redMarkers, blueMarkers);
+  changeSitesBehindFront(store.radars, front);
   store.write();
 }
 
-void changeProductionSiteSides(const markerList& redMarkers, const markerList& blueMarkers,
-                               const std::string& fallbackMission) {
+void changeProductionSiteSides(const frontMarkers& front, const std::string& fallbackMission) {
   industryStore store;
   store.read(fallbackMission);
-  changeProductionSitesBehindFront(store.factories, redMarkers, blueMarkers);
-  changeProductionSitesBehindFront(store.subcontractors, redMarkers, blueMarkers);
+  changeProductionSitesBehindFront(store.factories, front);
+  changeProductionSitesBehindFront(store.subcontractors, front);
   store.write();
 }
 
-void changeFacilitySides(const markerList& redMarkers, const markerList& blueMarkers,
-                         const std::string& fallbackMission) {
+void changeFacilitySides(const frontMarkers& front, const std::string& fallbackMission) {
   facilityStore store;
   store.read(fallbackMission);
-  changeSitesBehindFront(store.airfields, redMarkers, blueMarkers);
-  changeSitesBehindFront(store.ports, redMarkers, blueMarkers);
+  changeSitesBehindFront(store.airfields, front);
+  changeSitesBehindFront(store.ports, front);
   store.write();
 }
 
@@ -92,7 +120,8 @@ void changeFacilitySides(const markerList& redMarkers, const markerList& blueMar
 
 void changeSidesBehindFront(const markerList& redMarkers, const markerList& blueMarkers,
                             const std::string& fallbackMission) {
-  changeRadarSides(redMarkers, blueMarkers, fallbackMission);
-  changeProductionSiteSides(redMarkers, blueMarkers, fallbackMission);
-  changeFacilitySides(redMarkers, blueMarkers, fallbackMission);
+  const frontMarkers front(redMarkers, blueMarkers);
+  changeRadarSides(front, fallbackMission);
+  changeProductionSiteSides(front, fallbackMission);
+  changeFacilitySides(front, fallbackMission);
 }
