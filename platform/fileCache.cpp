@@ -11,10 +11,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A file as the program last saw it, on disk (or missing there).
 struct keptFile {
-  fileCacheDetail::fileStamp stamp;
-  std::shared_ptr<const textFileLines> lines;
+  bool exists = false;
+  std::uintmax_t size = 0;
+  long long modified = 0;
+  std::shared_ptr<const textFileLines> lines;  // null when the file does not open
   std::size_t bytes = 0;
+  unsigned long long version = 0;
+  // Whether the disk was looked at in the current look (`diskView::look`), and
+  // at how many console waits its content was last read.
+  unsigned long long checkedInLook = 0;
+  unsigned long long readAtWaits = 0;
+  bool contentUnsure = false;  // the program itself changed the file since
 };
 
 // Far above any mission and campaign file; beyond it everything kept is dropped.
@@ -30,9 +39,9 @@ std::size_t& keptBytes() {
   return bytes;
 }
 
-std::unordered_map<std::string, unsigned long long>& ownWriteCounts() {
-  static std::unordered_map<std::string, unsigned long long> counts;
-  return counts;
+unsigned long long& lastVersion() {
+  static unsigned long long handedOut = 0;
+  return handedOut;
 }
 
 std::vector<fileCacheDetail::fileStamps*>& recorders() {
@@ -40,21 +49,21 @@ std::vector<fileCacheDetail::fileStamps*>& recorders() {
   return running;
 }
 
-// What was last seen on disk, trusted until the files may have changed: at the
-// program's own change of that file, at a wait at the console, or when told of
-// outside changes; so that asking costs no system call once a file was looked at.
+// What was last seen of the working folder, trusted until the files may have
+// changed: at a wait at the console, or when told of outside changes; each such
+// moment begins a new look, in which every file is looked at again once.
 struct diskView {
   std::string workingFolder;  // empty: to be looked at again
   std::unordered_map<std::string, std::string> absolutePaths;
-  std::unordered_map<std::string, fileCacheDetail::fileStamp> stamps;
   unsigned long long consoleWaits = 0;
+  unsigned long long look = 1;
 };
 
 diskView& seen() {
   static diskView view;
   if (view.consoleWaits != console::waits()) {
-    view.stamps.clear();
     view.consoleWaits = console::waits();
+    ++view.look;
   }
   return view;
 }
@@ -75,50 +84,6 @@ std::string absolutePath(const std::string& path) {
   if (known != view.absolutePaths.end()) return known->second;
   const fs::path absolute = fs::path(path).is_absolute() ? fs::path(path) : fs::path(folder) / path;
   return view.absolutePaths.emplace(path, absolute.lexically_normal().string()).first->second;
-}
-
-fileCacheDetail::fileStamp statOf(const std::string& absolute);
-
-fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
-  if (const heldFile* held = findHeldFile(absolute)) {
-    fileCacheDetail::fileStamp stamp;
-    stamp.path = absolute;
-    stamp.consoleWaits = console::waits();
-    const auto writes = ownWriteCounts().find(absolute);
-    if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
-    stamp.exists = !held->removed;
-    stamp.size = held->bytes.size();
-    return stamp;
-  }
-  diskView& view = seen();
-  const auto known = view.stamps.find(absolute);
-  if (known != view.stamps.end()) return known->second;
-  return view.stamps.emplace(absolute, statOf(absolute)).first->second;
-}
-
-fileCacheDetail::fileStamp statOf(const std::string& absolute) {
-  fileCacheDetail::fileStamp stamp;
-  stamp.path = absolute;
-  stamp.consoleWaits = console::waits();
-  const auto writes = ownWriteCounts().find(absolute);
-  if (writes != ownWriteCounts().end()) stamp.ownWrites = writes->second;
-  std::error_code error;
-  const fs::path file(absolute);
-  const fs::file_status status = fs::status(file, error);
-  if (error || !fs::exists(status)) return stamp;
-  stamp.exists = true;
-  if (fs::is_regular_file(status)) {
-    stamp.size = fs::file_size(file, error);
-    if (error) stamp.size = 0;
-  }
-  const auto modified = fs::last_write_time(file, error);
-  if (!error) stamp.modified = static_cast<long long>(modified.time_since_epoch().count());
-  return stamp;
-}
-
-bool sameVersion(const fileCacheDetail::fileStamp& a, const fileCacheDetail::fileStamp& b) {
-  return a.exists == b.exists && a.size == b.size && a.modified == b.modified && a.ownWrites == b.ownWrites &&
-         a.consoleWaits == b.consoleWaits;
 }
 
 // The lines of a file's content: each ends at a line feed, without a carriage
@@ -151,49 +116,117 @@ std::shared_ptr<const textFileLines> readFromDisk(const std::string& path, std::
   return linesOfContent(content.str(), bytes);
 }
 
+void statOnDisk(const std::string& absolute, keptFile& file) {
+  file.exists = false;
+  file.size = 0;
+  file.modified = 0;
+  std::error_code error;
+  const fs::path path(absolute);
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) return;
+  file.exists = true;
+  if (fs::is_regular_file(status)) {
+    file.size = fs::file_size(path, error);
+    if (error) file.size = 0;
+  }
+  const auto modified = fs::last_write_time(path, error);
+  if (!error) file.modified = static_cast<long long>(modified.time_since_epoch().count());
+}
+
+bool sameLines(const std::shared_ptr<const textFileLines>& a, const std::shared_ptr<const textFileLines>& b) {
+  if (!a || !b) return !a && !b;
+  return a == b || *a == *b;
+}
+
+void keep(const std::string& absolute, keptFile file) {
+  auto& files = keptFiles();
+  const auto found = files.find(absolute);
+  if (found != files.end()) {
+    keptBytes() -= found->second.bytes;
+    files.erase(found);
+  }
+  if (keptBytes() + file.bytes > keptBytesLimit) {
+    files.clear();
+    keptBytes() = 0;
+  }
+  keptBytes() += file.bytes;
+  files.emplace(absolute, std::move(file));
+}
+
+// The file on disk as it stands now, read anew only when it may have changed:
+// its size or time differs from what was seen, or the program itself changed it,
+// or the user may have edited it while the program waited at the console. Its
+// version changes only when its content did.
+const keptFile& onDisk(const std::string& absolute) {
+  diskView& view = seen();
+  auto& files = keptFiles();
+  const auto found = files.find(absolute);
+  if (found != files.end() && found->second.checkedInLook == view.look) return found->second;
+
+  keptFile now;
+  statOnDisk(absolute, now);
+  if (found != files.end()) {
+    keptFile& was = found->second;
+    const bool sameOnDisk = was.exists == now.exists && was.size == now.size && was.modified == now.modified;
+    if (sameOnDisk && !was.contentUnsure && was.readAtWaits == view.consoleWaits) {
+      was.checkedInLook = view.look;
+      return was;
+    }
+  }
+  now.lines = now.exists ? readFromDisk(absolute, now.bytes) : nullptr;
+  now.version = found != files.end() && sameLines(found->second.lines, now.lines) ? found->second.version
+                                                                                 : ++lastVersion();
+  if (found != files.end() && found->second.version == now.version) now.lines = found->second.lines;
+  now.checkedInLook = view.look;
+  now.readAtWaits = view.consoleWaits;
+  keep(absolute, std::move(now));
+  return files.at(absolute);
+}
+
+fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
+  if (const heldFile* held = findHeldFile(absolute)) return {absolute, held->removed ? 0 : held->version};
+  return {absolute, onDisk(absolute).version};
+}
+
 }  // namespace
 
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
   const std::string absolute = absolutePath(path);
-  const fileCacheDetail::fileStamp stamp = stampOf(absolute);
-  fileCacheDetail::noteRead({stamp});
   if (heldFile* held = findHeldFile(absolute)) {
+    fileCacheDetail::noteRead({{absolute, held->removed ? 0 : held->version}});
     if (held->removed) return nullptr;
     std::size_t ignored = 0;
     if (!held->lines) held->lines = linesOfContent(held->bytes, ignored);
     return held->lines;
   }
-  auto& files = keptFiles();
-  const auto found = files.find(absolute);
-  if (found != files.end() && sameVersion(found->second.stamp, stamp)) return found->second.lines;
-
-  keptFile fresh;
-  fresh.stamp = stamp;
-  fresh.lines = readFromDisk(path, fresh.bytes);
-  if (found != files.end()) {
-    keptBytes() -= found->second.bytes;
-    files.erase(found);
-  }
-  if (keptBytes() + fresh.bytes > keptBytesLimit) {
-    files.clear();
-    keptBytes() = 0;
-  }
-  keptBytes() += fresh.bytes;
-  const auto lines = fresh.lines;
-  files.emplace(absolute, std::move(fresh));
-  return lines;
+  const keptFile& file = onDisk(absolute);
+  fileCacheDetail::noteRead({{absolute, file.version}});
+  return file.lines;
 }
 
 void noteFileChanged(const std::string& path) {
   const std::string absolute = absolutePath(path);
-  ++ownWriteCounts()[absolute];
-  seen().stamps.erase(absolute);
-  auto& files = keptFiles();
-  const auto found = files.find(absolute);
-  if (found != files.end()) {
-    keptBytes() -= found->second.bytes;
-    files.erase(found);
+  const auto found = keptFiles().find(absolute);
+  if (found == keptFiles().end()) return;
+  found->second.checkedInLook = 0;
+  found->second.contentUnsure = true;
+}
+
+unsigned long long newFileVersion() { return ++lastVersion(); }
+
+void keepCommittedFile(const std::string& path, const std::shared_ptr<const textFileLines>& lines,
+                       unsigned long long version) {
+  const std::string absolute = absolutePath(path);
+  keptFile file;
+  statOnDisk(absolute, file);
+  file.lines = file.exists ? lines : nullptr;
+  file.version = file.exists ? version : 0;
+  if (file.lines) {
+    for (const std::string& line : *file.lines) file.bytes += line.size() + sizeof(std::string);
   }
+  file.checkedInLook = seen().look;
+  file.readAtWaits = seen().consoleWaits;
+  keep(absolute, std::move(file));
 }
 
 std::string cacheKeyOf(const std::string& path) { return absolutePath(path); }
@@ -202,7 +235,7 @@ void noteOutsideChanges() {
   diskView& view = seen();
   view.workingFolder.clear();
   view.absolutePaths.clear();
-  view.stamps.clear();
+  ++view.look;
 }
 
 namespace fileCacheDetail {
@@ -223,7 +256,7 @@ void noteRead(const fileStamps& stamps) {
 
 bool unchanged(const fileStamps& stamps) {
   for (const fileStamp& stamp : stamps) {
-    if (!sameVersion(stampOf(stamp.path), stamp)) return false;
+    if (stampOf(stamp.path).version != stamp.version) return false;
   }
   return true;
 }

@@ -1,20 +1,21 @@
 #pragma once
 // What a program keeps of the files it reads. Within one run the files change
 // only through the program's own writes, so a file is read from disk once per
-// version and its lines are handed out again while it is unchanged: a write of the
-// program's own (`writeWholeFile`), or a wait for an answer at the console (the
-// user may edit files meanwhile) makes the next read look at the disk again, and
-// read the file anew when its size or modification time changed. Between those
-// moments nothing is looked at on disk, so that asking costs no system call; a
-// step that changes files or the working folder behind the program's back says so
-// (`noteOutsideChanges`). A file whose change a phase holds
-// (platform/heldChanges.h) is read as that change left it.
+// version and its lines are handed out again while it is unchanged. A version
+// changes only with the content: a write of the program's own (`writeWholeFile`),
+// or a wait for an answer at the console (the user may edit files meanwhile),
+// makes the next read look at the disk again and compare what it finds with what
+// was kept; otherwise a file is read anew only when its size or modification
+// time changed. Between those moments nothing is looked at on disk, so that
+// asking costs no system call; a step that changes files or the working folder
+// behind the program's back says so (`noteOutsideChanges`). A file whose change a
+// phase holds (platform/heldChanges.h) is read as that change left it.
 //
-// Values built from files (the site buildings of the stores, the battle area,
-// site summaries) are kept the same way by `builtFromFiles`: built anew only when
-// a file that their last building read has changed. A building that talked at the
-// console is not kept, so that its questions come again exactly when they would
-// without it.
+// Values built from files (the stores, the indexed mission texts, the site
+// buildings, the battle area) are kept the same way by `builtFromFiles`: built
+// anew only when a file that their last building read has another version. A
+// building that talked at the console is not kept, so that its questions come
+// again exactly when they would without it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +36,13 @@ std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path);
 // file's size and time.
 void noteFileChanged(const std::string& path);
 
+// A version number for a content the program holds (platform/heldChanges.h), and
+// the content of a held file as its commit left it on disk, kept under that
+// version so that nothing built from it is built again.
+unsigned long long newFileVersion();
+void keepCommittedFile(const std::string& path, const std::shared_ptr<const textFileLines>& lines,
+                       unsigned long long version);
+
 // The one name under which the cache and the held changes know a file: its
 // absolute path.
 std::string cacheKeyOf(const std::string& path);
@@ -46,14 +54,11 @@ void noteOutsideChanges();
 
 namespace fileCacheDetail {
 
-// A file as a step saw it: its absolute path and its version.
+// A file as a step saw it: its absolute path and the version of its content
+// (0: the file did not open).
 struct fileStamp {
   std::string path;
-  bool exists = false;
-  std::uintmax_t size = 0;
-  long long modified = 0;
-  unsigned long long ownWrites = 0;
-  unsigned long long consoleWaits = 0;
+  unsigned long long version = 0;
 };
 using fileStamps = std::vector<fileStamp>;
 

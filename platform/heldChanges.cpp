@@ -145,7 +145,15 @@ void commit(unit& changes, const std::string& label) {
   if (!alone) writeJournal(journal);
   carryOut(journal);
   if (!alone) removeJournal();
-  for (const std::string& key : changes.order) noteFileChanged(changes.files.at(key).name);
+  // What was read of the held contents is now what the disk holds.
+  for (const std::string& key : changes.order) {
+    const heldFile& file = changes.files.at(key);
+    if (file.removed || file.lines) {
+      keepCommittedFile(file.name, file.lines, file.version);
+    } else {
+      noteFileChanged(file.name);
+    }
+  }
   changes = unit();
 }
 
@@ -186,6 +194,7 @@ void hold(const std::string& path, bool removed, std::string bytes) {
   file.removed = removed;
   file.bytes = std::move(bytes);
   file.lines.reset();
+  file.version = newFileVersion();
   noteFileChanged(path);
   if (!holding) commit(single, std::string());
 }

@@ -27,6 +27,7 @@ struct heldFile {
   bool removed = false;
   std::string bytes;  // the new content, unless removed
   std::shared_ptr<const textFileLines> lines;  // the content's lines, once asked for
+  unsigned long long version = 0;              // of the content (platform/fileCache.h)
 };
 
 // The held change of the file at `absolutePath` (platform/fileCache.h's form);
