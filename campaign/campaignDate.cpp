@@ -103,7 +103,7 @@ void campaignDate::write() {
                               (preEpochShift ? "1" : "0") + "\n" + formatInt(snapshotHour) +
                               "\n" + formatInt(snapshotYearDay) + "\n" +
                               formatInt(snapshotYear) + "\n";
-  writeWholeFile(timeFile, content);
+  writeWholeFile(timeFile, std::move(content));
 }
 
 long long campaignDate::toTime() { return secondsOf(current); }

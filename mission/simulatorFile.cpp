@@ -2,9 +2,7 @@
 
 #include "platform/textFile.h"
 
-void writeSimulatorText(const std::string& name, const std::string& text) {
-  std::string content;
-  content.reserve(text.size() + text.size() / 16);
+void appendSimulatorText(std::string& content, const std::string& text) {
   std::size_t from = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from)) {
     content.append(text, from, end - from);
@@ -12,5 +10,11 @@ void writeSimulatorText(const std::string& name, const std::string& text) {
     from = end + 1;
   }
   content.append(text, from, std::string::npos);
-  writeWholeFile(name, content);
+}
+
+void writeSimulatorText(const std::string& name, const std::string& text) {
+  std::string content;
+  content.reserve(text.size() + text.size() / 16);
+  appendSimulatorText(content, text);
+  writeWholeFile(name, std::move(content));
 }

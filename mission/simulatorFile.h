@@ -4,6 +4,7 @@
 // mission builder, a carriage return and a line feed, on every platform.
 #include <string>
 
+#include "platform/textFile.h"
 #include "world/ptrList.h"
 
 // The lines gathered for one file, in order, without line ends.
@@ -18,12 +19,18 @@ void writeSimulatorFile(const std::string& name, const ptrList<std::string, step
 // becomes "\r\n".
 void writeSimulatorText(const std::string& name, const std::string& text);
 
+// Appends the text with every "\n" in it as "\r\n".
+void appendSimulatorText(std::string& content, const std::string& text);
+
 template <int step>
 void writeSimulatorFile(const std::string& name, const ptrList<std::string, step>& lines) {
-  std::string text;
+  std::size_t size = 0;
+  for (int i = 0; i < lines.count(); ++i) size += lines.at(i).size() + 2;
+  std::string content;
+  content.reserve(size);
   for (int i = 0; i < lines.count(); ++i) {
-    text += lines.at(i);
-    text += '\n';
+    appendSimulatorText(content, lines.at(i));
+    content += "\r\n";
   }
-  writeSimulatorText(name, text);
+  writeWholeFile(name, std::move(content));
 }

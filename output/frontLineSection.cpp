@@ -33,5 +33,5 @@ void appendFrontMarkers(const markerList& redMarkers, const markerList& blueMark
     content += lineEnd;
   });
   content += frontMarkerSection(redMarkers, blueMarkers);
-  writeWholeFile(frontMarkerMissionFile, content);
+  writeWholeFile(frontMarkerMissionFile, std::move(content));
 }

@@ -1,5 +1,6 @@
 #include "platform/fileCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,7 @@ std::string absolutePath(const std::string& path) {
 // return just before it, and the first without a UTF-8 byte-order mark.
 std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::size_t& bytes) {
   auto lines = std::make_shared<textFileLines>();
+  lines->reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
   std::size_t start = 0;
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     start = 3;
@@ -109,11 +111,25 @@ std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::s
 
 // The lines of the file on disk; null when it cannot be opened.
 std::shared_ptr<const textFileLines> readFromDisk(const std::string& path, std::size_t& bytes) {
-  std::ifstream file(fs::path(path), std::ios::binary);
+  std::ifstream file(fs::path(path), std::ios::binary | std::ios::ate);
   if (!file) return nullptr;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return linesOfContent(content.str(), bytes);
+  std::error_code error;
+  const std::streamoff size = fs::is_regular_file(path, error) ? static_cast<std::streamoff>(file.tellg()) : -1;
+  std::string content;
+  if (size > 0) {
+    content.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    file.read(&content[0], size);
+    content.resize(static_cast<std::size_t>(file.gcount()));
+  } else if (size < 0) {
+    // Not a file whose size the stream can tell: read it as it comes.
+    file.clear();
+    file.seekg(0);
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    content = whole.str();
+  }
+  return linesOfContent(content, bytes);
 }
 
 void statOnDisk(const std::string& absolute, keptFile& file) {

@@ -1,5 +1,6 @@
 #include "platform/heldChanges.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,8 +181,14 @@ bool alreadyAsChanged(const std::string& path, bool removed, const std::string& 
   if (removed) return !fs::exists(status);
   if (!fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() || error) return false;
   std::ifstream file(fs::path(path), std::ios::binary);
-  std::string content(bytes.size(), '\0');
-  return file.read(&content[0], static_cast<std::streamsize>(content.size())) && content == bytes;
+  std::vector<char> chunk(1 << 16);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t wanted = std::min(chunk.size(), bytes.size() - at);
+    if (!file.read(chunk.data(), static_cast<std::streamsize>(wanted))) return false;
+    if (bytes.compare(at, wanted, chunk.data(), wanted) != 0) return false;
+    at += wanted;
+  }
+  return true;
 }
 
 // A change that would leave the file as it is is none: it makes no new version

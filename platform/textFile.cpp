@@ -40,7 +40,7 @@ bool readWholeFile(const std::string& path, std::string& content) {
   return true;
 }
 
-void writeWholeFile(const std::string& path, const std::string& content) { holdWrite(path, content); }
+void writeWholeFile(const std::string& path, std::string content) { holdWrite(path, std::move(content)); }
 
 bool copyWholeFile(const std::string& from, const std::string& to) {
   std::string content;

@@ -24,7 +24,7 @@ bool readWholeFile(const std::string& path, std::string& content);
 
 // Replaces the file's whole content by `content`, byte for byte (no line-end
 // translation, so the same data give the same file on every platform).
-void writeWholeFile(const std::string& path, const std::string& content);
+void writeWholeFile(const std::string& path, std::string content);
 
 // Copies `from` to `to` byte for byte, replacing an older copy; false, and
 // nothing changed, when `from` cannot be opened.

@@ -79,7 +79,7 @@ bool restoreFromBackupFolder(const std::string& folder) {
     dialogue.print("doesn' t contain a campaign backup!\n\n");
     return false;
   }
-  writeWholeFile(stateFileName, state);
+  writeWholeFile(stateFileName, std::move(state));
   // The clock and the mode are written even when the backup lacks them (then
   // empty); the other files only when the backup has them.
   const struct {
@@ -92,7 +92,7 @@ bool restoreFromBackupFolder(const std::string& folder) {
   for (const auto& file : files) {
     std::string content;
     if (readForRestoring(backup / file.name, file.name, content) || file.always) {
-      writeWholeFile(file.name, content);
+      writeWholeFile(file.name, std::move(content));
     }
   }
   return true;

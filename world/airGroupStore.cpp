@@ -194,7 +194,7 @@ void airGroupStore::write() const {
     }
     content += std::string(separator) + '\n';
   }
-  writeWholeFile(fileName, content);
+  writeWholeFile(fileName, std::move(content));
 }
 
 int airGroupStore::anyAlive(const std::string& cls, const std::string& side) const {

@@ -147,7 +147,7 @@ void chiefStore::write() const {
     }
     content += separator + '\n';
   }
-  writeWholeFile(fileName, content);
+  writeWholeFile(fileName, std::move(content));
 }
 
 bool chiefStore::anyAlive(const std::string& cls, const std::string& side) const {

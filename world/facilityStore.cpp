@@ -104,7 +104,7 @@ void facilityStore::write() const {
   std::string text;
   for (int i = 0; i < airfields.count(); ++i) appendRecord(airfields.at(i), text);
   for (int i = 0; i < ports.count(); ++i) appendRecord(ports.at(i), text);
-  writeWholeFile(facilitiesFileName, text);
+  writeWholeFile(facilitiesFileName, std::move(text));
 }
 
 int facilityStore::anyAlive(const std::string& kind, const std::string& side) const {

@@ -128,7 +128,7 @@ void industryStore::write() const {
       text += recordLine(intWords(record.productStock), marker) + '\n';
       appendBuildings(record, text);
     }
-    writeWholeFile(factoriesFileName, text);
+    writeWholeFile(factoriesFileName, std::move(text));
   }
   if (subcontractors.count() > 0) {
     std::string text;
@@ -140,7 +140,7 @@ void industryStore::write() const {
       text += recordLine(intWords(record.stock), marker) + '\n';
       appendBuildings(record, text);
     }
-    writeWholeFile(subcontractorsFileName, text);
+    writeWholeFile(subcontractorsFileName, std::move(text));
   }
 }
 

@@ -104,7 +104,7 @@ void staticStore::write() const {
   std::string text;
   for (int i = 0; i < artillery.count(); ++i) text += line(artillery.at(i));
   for (int i = 0; i < radars.count(); ++i) text += line(radars.at(i));
-  writeWholeFile(staticFileName, text);
+  writeWholeFile(staticFileName, std::move(text));
 }
 
 int staticStore::anyAlive(const std::string& kind, const std::string& side) const {

@@ -45,5 +45,5 @@ template <int step>
 void writeTextLines(const std::string& path, ptrList<std::string, step>& lines) {
   std::string content;
   for (int i = 0; i < lines.count(); ++i) content += *lines.get(i) + '\n';
-  writeWholeFile(path, content);
+  writeWholeFile(path, std::move(content));
 }
