@@ -36,7 +36,8 @@ void addPlanes(const airGroupStore& store, const std::string& side, const std::s
       for (int slot = 0; slot <= lastSlot; ++slot) {
         if (roster.destroyed[flight][slot]) continue;
         const int entry = airGroupRoster::slotsPerFlight * flight + slot;
-        planeKind aircraft;
+        // Made in its place in the list: a plane is large, and a copy costs.
+        planeKind& aircraft = *planes.get(planes.add(new planeKind));
         aircraft.typeTag = cls;
         aircraft.groupName = store.names.copyAt(g);
         aircraft.aircraftName = roster.aircraft[flight][slot];
@@ -54,7 +55,6 @@ void addPlanes(const airGroupStore& store, const std::string& side, const std::s
         aircraft.serviceCeiling = store.ceilings.copyAt(g);
         aircraft.waypoints[0] = store.startPosition(g);
         aircraft.waypointKinds[0] = "TAKEOFF";
-        planes.addCopy(aircraft);
       }
     }
   }
@@ -68,14 +68,13 @@ void addVehicles(const chiefStore& store, const std::string& side, const std::st
     if (store.classes.copyAt(c) != cls || store.sides.copyAt(c) != side) continue;
     const int units = store.unitsLeft.copyAt(c);
     for (int u = 0; u < units; ++u) {
-      vehicleKind unit;
+      vehicleKind& unit = *vehicles.get(vehicles.add(new vehicleKind));
       unit.typeTag = cls;
       unit.model = store.models.copyAt(c);
       unit.chiefName = store.names.copyAt(c);
       unit.country = store.countries.copyAt(c);
       unit.parameters = store.parameters.copyAt(c);
       unit.unitIndex = u;
-      vehicles.addCopy(unit);
     }
   }
 }
