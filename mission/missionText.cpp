@@ -23,7 +23,7 @@ std::string nameOfLine(const std::string& line) {
 }  // namespace
 
 struct missionTextIndex {
-  textList<20> lines;
+  textView lines;
   ptrList<int, 5> entryLine;
   textList<50> entryTag;
   ptrList<bool, 5> entryStarts;
@@ -67,7 +67,7 @@ class textIndexer {
 
   const std::string& path;
   missionTextIndex& made;
-  textList<20>& lines;
+  textView& lines;
   std::vector<pendingEntry> pending;  // the entries found while indexing
 };
 
@@ -152,7 +152,7 @@ int textIndexer::findLine(int from, int to, const char* word) const {
 }
 
 void textIndexer::index() {
-  readTextLines(path, lines);
+  lines = textView(cachedTextLines(path));
   for (int i = 0; i <= lastLine(); ++i) {
     const std::string& line = lines.at(i);
     if (lineContains(line, "MAP")) record(i, "MAP", true, true);

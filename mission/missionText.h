@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "world/ptrList.h"
+#include "world/textLines.h"
 
 // One version of a file as the index gave it: its lines and its entries.
 struct missionTextIndex;
@@ -38,7 +39,7 @@ class missionText {
 
  public:
   std::string path;
-  const textList<20>& lines;  // without line ends; line numbers index this list
+  const textView& lines;  // without line ends; line numbers index this list
   // Entry k is (entryLine k, entryTag k, entryStarts k, entrySingle k). A single
   // line has starts 1 and single 1; a block is a start entry (1, 0) followed by
   // its end entry (0, 0) with the same tag.

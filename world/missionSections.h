@@ -17,8 +17,8 @@ inline std::string sectionHeader(const std::string& name, const char* suffix = "
 }
 
 // The first section header at or after line `from`; the line count when there is none.
-template <int step>
-int nextSectionHeader(const ptrList<std::string, step>& lines, int from) {
+template <typename lineList>
+int nextSectionHeader(const lineList& lines, int from) {
   for (int i = from < 0 ? 0 : from; i < lines.count(); ++i) {
     if (isSectionHeader(lines.at(i))) return i;
   }
@@ -30,8 +30,8 @@ int nextSectionHeader(const ptrList<std::string, step>& lines, int from) {
 // does not walk the file again.
 class sectionHeaders {
  public:
-  template <int step>
-  sectionHeaders(const ptrList<std::string, step>& lines, int from) {
+  template <typename lineList>
+  sectionHeaders(const lineList& lines, int from) {
     for (int i = from < 0 ? 0 : from; i < lines.count(); ++i) {
       if (isSectionHeader(lines.at(i))) firstLines.emplace(lines.at(i), i);
     }
@@ -65,8 +65,8 @@ struct airGroupList {
   int last = -1;
 };
 
-template <int step>
-airGroupList findAirGroupList(const ptrList<std::string, step>& lines, int listHeader) {
+template <typename lineList>
+airGroupList findAirGroupList(const lineList& lines, int listHeader) {
   airGroupList list;
   list.first = listHeader + 1;
   list.last = listHeader;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/fileCache.h"
 #include "platform/numberText.h"
@@ -16,6 +17,33 @@ inline bool lineContains(const std::string& line, const std::string& word) {
 }
 // The same for a word given as a literal, without making a string of it first.
 inline bool lineContains(const std::string& line, const char* word) { return line.find(word) != std::string::npos; }
+
+// A file's lines as the file cache keeps them, read in place without a copy: the
+// reads of a list of lines (`ptrList`), the index clamped the same way.
+class textView {
+ public:
+  textView() = default;
+  explicit textView(std::shared_ptr<const textFileLines> kept) : kept(std::move(kept)) {}
+
+  int count() const { return kept ? static_cast<int>(std::min<std::size_t>(kept->size(), 1u << 30)) : 0; }
+  const std::string& at(int i) const {
+    static const std::string none;
+    const int n = count();
+    if (n == 0) return none;
+    return (*kept)[static_cast<std::size_t>(i < 0 ? 0 : i < n ? i : n - 1)];
+  }
+  std::string copyAt(int i) const { return at(i); }
+
+ private:
+  std::shared_ptr<const textFileLines> kept;
+};
+
+// Appends a copy of every line to `lines`.
+template <int step>
+void appendCopies(ptrList<std::string, step>& lines, const textView& view) {
+  lines.reserveMore(view.count());
+  for (int i = 0; i < view.count(); ++i) lines.addCopy(view.at(i));
+}
 
 // Appends every line of the file; false when it cannot be opened (an empty file
 // opens and adds nothing).
