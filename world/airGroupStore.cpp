@@ -83,8 +83,8 @@ void airGroupStore::appendCopyOf(const airGroupStore& other) {
 }
 
 void airGroupStore::readFromFiles(const std::string& missionFile) {
-  textList<50> lines;
-  if (!readTextLines(fileName, lines)) {
+  const textView lines(cachedTextLines(fileName));
+  if (!lines.opened()) {
     const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
     // The user's answers are kept for the rest of the run: every later reader
@@ -95,7 +95,7 @@ void airGroupStore::readFromFiles(const std::string& missionFile) {
   readFile(lines);
 }
 
-void airGroupStore::readFile(textList<50>& lines) {
+void airGroupStore::readFile(const textView& lines) {
   for (int s = 0; s < lines.count(); s += recordLines) {
     if (s + recordLines > lines.count()) damaged();
 

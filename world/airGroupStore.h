@@ -13,6 +13,7 @@
 #include "world/loadoutLines.h"
 #include "world/position.h"
 #include "world/ptrList.h"
+#include "world/textLines.h"
 
 class airGroupStore {
  public:
@@ -81,6 +82,6 @@ class airGroupStore {
   // What `read` gives, read from the files themselves.
   void readFromFiles(const std::string& missionFile);
   void appendCopyOf(const airGroupStore& other);
-  void readFile(textList<50>& lines);
+  void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-using missionLines = textList<50>;
+using missionLines = textView;
 
 std::string trimmed(const std::string& text) {
   std::size_t from = 0;
@@ -23,7 +23,7 @@ std::string trimmed(const std::string& text) {
 std::string orNoString(const std::string& text) { return text.empty() ? noString : text; }
 
 // A list of air groups that ends before its first entry.
-bool hasEmptyGroupList(missionLines& lines) {
+bool hasEmptyGroupList(const missionLines& lines) {
   for (int i = 0; i + 1 < lines.count(); ++i) {
     if (!lineContains(lines.at(i), "AirGroups")) continue;
     const std::string& next = lines.at(i + 1);
@@ -42,7 +42,7 @@ struct groupSection {
   int lastWaypoint = -1;
 };
 
-groupSection findSection(missionLines& lines, const sectionHeaders& headers, const std::string& name) {
+groupSection findSection(const missionLines& lines, const sectionHeaders& headers, const std::string& name) {
   groupSection section;
   section.header = headers.find(sectionHeader(name));
   if (section.header >= 0) section.end = nextSectionHeader(lines, section.header + 1) - 1;
@@ -54,7 +54,7 @@ groupSection findSection(missionLines& lines, const sectionHeaders& headers, con
   return section;
 }
 
-std::string modelOf(missionLines& lines, const groupSection& section) {
+std::string modelOf(const missionLines& lines, const groupSection& section) {
   if (section.header < 0) return noString;
   for (int i = section.header; i <= section.header + 6 && i < lines.count(); ++i) {
     const std::string& line = lines.at(i);
@@ -78,7 +78,7 @@ int aircraftOnFlightLine(const std::string& line) {
 }
 
 // The first run of flight lines after the header.
-int aircraftCount(missionLines& lines, const groupSection& section) {
+int aircraftCount(const missionLines& lines, const groupSection& section) {
   if (section.header < 0) return 0;
   int sum = 0;
   bool inFlights = false;
@@ -96,7 +96,7 @@ int aircraftCount(missionLines& lines, const groupSection& section) {
 // The first take-off or flight waypoint of the group's own waypoint section; when
 // it has none, its first waypoint of whatever kind (a group may start on a cover
 // point); (0, 0, 0) without any waypoint.
-position startPoint(missionLines& lines, const groupSection& section) {
+position startPoint(const missionLines& lines, const groupSection& section) {
   int first = -1;
   for (int i = section.firstWaypoint; section.firstWaypoint >= 0 && i <= section.lastWaypoint; ++i) {
     const std::string& line = lines.at(i);
@@ -169,8 +169,7 @@ void addLine(lineSet& set, const std::string& line) {
 }  // namespace
 
 void airGroupStore::buildFromMission(const std::string& missionFile) {
-  missionLines lines;
-  readTextLines(missionFile, lines);
+  const missionLines lines(cachedTextLines(missionFile));
   if (hasEmptyGroupList(lines)) return;
 
   int listHeader = -1;

@@ -63,8 +63,8 @@ void chiefStore::appendCopyOf(const chiefStore& other) {
 }
 
 void chiefStore::readFromFiles(const std::string& missionFile) {
-  textList<50> lines;
-  if (!readTextLines(fileName, lines)) {
+  const textView lines(cachedTextLines(fileName));
+  if (!lines.opened()) {
     const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
     // The user's answers are kept for the rest of the run: every later reader
@@ -78,7 +78,7 @@ void chiefStore::readFromFiles(const std::string& missionFile) {
 // Every record holds one header, at most a road's worth of road lines (before or
 // after its header) and ends with the separator; anything else would put the
 // lists out of step or overrun a road.
-void chiefStore::readFile(textList<50>& lines) {
+void chiefStore::readFile(const textView& lines) {
   auto current = std::make_unique<road>();
   bool hasHeader = false;
   int n = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "world/ptrList.h"
+#include "world/textLines.h"
 #include "world/roadPoint.h"
 
 class chiefStore {
@@ -63,6 +64,6 @@ class chiefStore {
   // What `read` gives, read from the files themselves.
   void readFromFiles(const std::string& missionFile);
   void appendCopyOf(const chiefStore& other);
-  void readFile(textList<50>& lines);
+  void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };

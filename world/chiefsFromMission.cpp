@@ -13,7 +13,7 @@
 
 namespace {
 
-using missionLines = textList<50>;
+using missionLines = textView;
 
 std::string classOf(const std::string& category) {
   if (category == "Armor") return "tank";
@@ -92,8 +92,7 @@ std::string roadHeader(const std::string& name) { return "[" + name + "_Road]"; 
 }  // namespace
 
 void chiefStore::buildFromMission(const std::string& missionFile) {
-  missionLines lines;
-  readTextLines(missionFile, lines);
+  const missionLines lines(cachedTextLines(missionFile));
 
   int start = -1;
   int end = -1;

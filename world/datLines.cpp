@@ -20,7 +20,7 @@ std::string recordLine(std::initializer_list<std::string> fields, const std::str
   return line + marker;
 }
 
-datRecordReader::datRecordReader(const textList<50>& lines, std::string marker,
+datRecordReader::datRecordReader(const textView& lines, std::string marker,
                                  std::string damagedMessage)
     : lines(lines), marker(std::move(marker)), damagedMessage(std::move(damagedMessage)) {}
 

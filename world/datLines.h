@@ -12,6 +12,7 @@
 
 #include "platform/numberText.h"
 #include "world/ptrList.h"
+#include "world/textLines.h"
 
 using lineWords = textList<15>;
 
@@ -105,7 +106,7 @@ bool flagsFrom(const lineWords& words, int first, std::array<bool, n>& flags) {
 // damaged-file report. An index past the end of the file gives its last line.
 class datRecordReader {
  public:
-  datRecordReader(const textList<50>& lines, std::string marker, std::string damagedMessage);
+  datRecordReader(const textView& lines, std::string marker, std::string damagedMessage);
 
   // The words of line `index` (its fields, then the marker).
   std::unique_ptr<lineWords> fields(int index, int fieldCount) const;
@@ -137,7 +138,7 @@ class datRecordReader {
   int intAt(const lineWords& words, int index) const;
 
  private:
-  const textList<50>& lines;
+  const textView& lines;
   const std::string marker;
   const std::string damagedMessage;
 };

@@ -117,8 +117,7 @@ class facilityFinder {
 }  // namespace
 
 void facilityStore::buildFromMission(const std::string& missionFile) {
-  missionLineList lines;
-  readTextLines(missionFile, lines);
+  const missionLineList lines(cachedTextLines(missionFile));
   const auto groupsKept = airGroupStore::shared(missionFile);
   const airGroupStore& groups = *groupsKept;
   facilityFinder finder(lines, missionFile, *this);

@@ -12,7 +12,7 @@ const std::string marker = "$##@@!";
 const std::string separator = "********************";
 constexpr int recordLines = 10;
 
-datRecordReader readerOf(const textList<50>& lines) {
+datRecordReader readerOf(const textView& lines) {
   return datRecordReader(lines, marker, std::string(facilitiesFileName) + " file corrupt!");
 }
 
@@ -73,15 +73,15 @@ void facilityStore::appendCopyOf(const facilityStore& other) {
 }
 
 void facilityStore::readFromFiles(const std::string& missionFile) {
-  textList<50> lines;
-  if (!readTextLines(facilitiesFileName, lines)) {
+  const textView lines(cachedTextLines(facilitiesFileName));
+  if (!lines.opened()) {
     buildFromMission(missionFile);
     return;
   }
   readFile(lines);
 }
 
-void facilityStore::readFile(const textList<50>& lines) {
+void facilityStore::readFile(const textView& lines) {
   const datRecordReader file = readerOf(lines);
   for (int start = 0; start < lines.count(); start += recordLines) {
     const auto header = file.fields(start, 4);

@@ -9,6 +9,7 @@
 
 #include "world/facility.h"
 #include "world/ptrList.h"
+#include "world/textLines.h"
 
 class facilityStore {
  public:
@@ -44,7 +45,7 @@ class facilityStore {
   // What `read` gives, read from the files themselves.
   void readFromFiles(const std::string& missionFile);
   void appendCopyOf(const facilityStore& other);
-  void readFile(const textList<50>& lines);
+  void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
 

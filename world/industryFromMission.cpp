@@ -140,8 +140,7 @@ void buildSubcontractors(const missionLineList& lines, const stationaryObjects& 
 }  // namespace
 
 void industryStore::buildFromMission(const std::string& missionFile) {
-  missionLineList lines;
-  readTextLines(missionFile, lines);
+  const missionLineList lines(cachedTextLines(missionFile));
   const stationaryObjects objects(lines, stationaryRange(lines));
   buildFactories(lines, objects, missionFile, factories);
   if (factories.count() == 0) return;

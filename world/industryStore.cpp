@@ -14,7 +14,7 @@ const std::string separator = "*************";
 constexpr int factoryLines = 14;
 constexpr int subcontractorLines = 13;
 
-datRecordReader readerOf(const textList<50>& lines, const char* fileName) {
+datRecordReader readerOf(const textView& lines, const char* fileName) {
   return datRecordReader(lines, marker, std::string(fileName) + " file corrupt!");
 }
 
@@ -77,17 +77,17 @@ void industryStore::appendCopyOf(const industryStore& other) {
 }
 
 void industryStore::readFromFiles(const std::string& missionFile) {
-  textList<50> factoryFile;
-  if (!readTextLines(factoriesFileName, factoryFile)) {
+  const textView factoryFile(cachedTextLines(factoriesFileName));
+  if (!factoryFile.opened()) {
     buildFromMission(missionFile);
     return;
   }
   readFactories(factoryFile);
-  textList<50> subcontractorFile;
-  if (readTextLines(subcontractorsFileName, subcontractorFile)) readSubcontractors(subcontractorFile);
+  const textView subcontractorFile(cachedTextLines(subcontractorsFileName));
+  if (subcontractorFile.opened()) readSubcontractors(subcontractorFile);
 }
 
-void industryStore::readFactories(const textList<50>& lines) {
+void industryStore::readFactories(const textView& lines) {
   const datRecordReader file = readerOf(lines, factoriesFileName);
   for (int start = 0; start < lines.count(); start += factoryLines) {
     factory record;
@@ -102,7 +102,7 @@ void industryStore::readFactories(const textList<50>& lines) {
   }
 }
 
-void industryStore::readSubcontractors(const textList<50>& lines) {
+void industryStore::readSubcontractors(const textView& lines) {
   const datRecordReader file = readerOf(lines, subcontractorsFileName);
   for (int start = 0; start < lines.count(); start += subcontractorLines) {
     subcontractor record;

@@ -10,6 +10,7 @@
 
 #include "world/factory.h"
 #include "world/ptrList.h"
+#include "world/textLines.h"
 #include "world/subcontractor.h"
 
 class industryStore {
@@ -47,8 +48,8 @@ class industryStore {
   // What `read` gives, read from the files themselves.
   void readFromFiles(const std::string& missionFile);
   void appendCopyOf(const industryStore& other);
-  void readFactories(const textList<50>& lines);
-  void readSubcontractors(const textList<50>& lines);
+  void readFactories(const textView& lines);
+  void readSubcontractors(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
 

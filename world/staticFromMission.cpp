@@ -47,8 +47,7 @@ void fill(const std::string& line, const lineWordList& words, int dottedParts, c
 }  // namespace
 
 void staticStore::buildFromMission(const std::string& missionFile) {
-  missionLineList lines;
-  readTextLines(missionFile, lines);
+  const missionLineList lines(cachedTextLines(missionFile));
   const lineRange range = stationaryRange(lines);
   const battleArea area(missionFile);
   for (int i = range.begin; i < range.end; ++i) {

@@ -71,15 +71,15 @@ void staticStore::appendCopyOf(const staticStore& other) {
 }
 
 void staticStore::readFromFiles(const std::string& missionFile) {
-  textList<50> lines;
-  if (!readTextLines(staticFileName, lines)) {
+  const textView lines(cachedTextLines(staticFileName));
+  if (!lines.opened()) {
     buildFromMission(missionFile);
     return;
   }
   readFile(lines);
 }
 
-void staticStore::readFile(const textList<50>& lines) {
+void staticStore::readFile(const textView& lines) {
   const std::string damagedMessage = std::string(staticFileName) + " file corrupt!";
   for (int i = 0; i < lines.count(); ++i) {
     lineWords words;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "world/ptrList.h"
+#include "world/textLines.h"
 #include "world/staticObject.h"
 
 class staticStore {
@@ -44,7 +45,7 @@ class staticStore {
   // What `read` gives, read from the files themselves.
   void readFromFiles(const std::string& missionFile);
   void appendCopyOf(const staticStore& other);
-  void readFile(const textList<50>& lines);
+  void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
 

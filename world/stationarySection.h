@@ -10,7 +10,7 @@
 #include "world/ptrList.h"
 #include "world/textLines.h"
 
-using missionLineList = textList<50>;
+using missionLineList = textView;
 
 // Line indexes [begin, end); empty (end <= begin) without a "Stationary" line,
 // without a "Buildings" line, or with the first "Buildings" line not after it.

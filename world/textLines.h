@@ -25,6 +25,8 @@ class textView {
   textView() = default;
   explicit textView(std::shared_ptr<const textFileLines> kept) : kept(std::move(kept)) {}
 
+  // False when the file did not open (an empty file opens).
+  bool opened() const { return kept != nullptr; }
   int count() const { return kept ? static_cast<int>(std::min<std::size_t>(kept->size(), 1u << 30)) : 0; }
   const std::string& at(int i) const {
     static const std::string none;
