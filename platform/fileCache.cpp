@@ -87,35 +87,56 @@ std::string absolutePath(const std::string& path) {
   return view.absolutePaths.emplace(path, absolute.lexically_normal().string()).first->second;
 }
 
-// The lines of a file's content: each ends at a line feed, without a carriage
-// return just before it, and the first without a UTF-8 byte-order mark.
-std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::size_t& bytes) {
-  auto lines = std::make_shared<textFileLines>();
-  lines->reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+// Hands each line of a file's content to `take` (its start and length): each
+// ends at a line feed, without a carriage return just before it, and the first
+// without a UTF-8 byte-order mark. Stops, giving false, when `take` gives false.
+template <typename taking>
+bool forEachLineOf(const std::string& content, taking take) {
   std::size_t start = 0;
   if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     start = 3;
-    if (content.size() == 3) lines->emplace_back();
+    if (content.size() == 3) return take(start, 0);
   }
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
     const std::size_t next = end == std::string::npos ? content.size() : end + 1;
     if (end == std::string::npos) end = content.size();
     if (end > start && content[end - 1] == '\r') --end;
-    lines->emplace_back(content, start, end - start);
-    bytes += lines->back().size() + sizeof(std::string);
+    if (!take(start, end - start)) return false;
     start = next;
   }
+  return true;
+}
+
+std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::size_t& bytes) {
+  auto lines = std::make_shared<textFileLines>();
+  lines->reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+  forEachLineOf(content, [&](std::size_t start, std::size_t length) {
+    lines->emplace_back(content, start, length);
+    bytes += length + sizeof(std::string);
+    return true;
+  });
   return lines;
 }
 
-// The lines of the file on disk; null when it cannot be opened.
-std::shared_ptr<const textFileLines> readFromDisk(const std::string& path, std::size_t& bytes) {
+// Whether the content has exactly these lines, found without making them.
+bool holdsLines(const std::string& content, const textFileLines& lines) {
+  std::size_t k = 0;
+  const bool same = forEachLineOf(content, [&](std::size_t start, std::size_t length) {
+    if (k >= lines.size() || lines[k].compare(0, std::string::npos, content, start, length) != 0) return false;
+    ++k;
+    return true;
+  });
+  return same && k == lines.size();
+}
+
+// The file's whole content; false when it cannot be opened.
+bool contentOnDisk(const std::string& path, std::string& content) {
   std::ifstream file(fs::path(path), std::ios::binary | std::ios::ate);
-  if (!file) return nullptr;
+  if (!file) return false;
   std::error_code error;
   const std::streamoff size = fs::is_regular_file(path, error) ? static_cast<std::streamoff>(file.tellg()) : -1;
-  std::string content;
+  content.clear();
   if (size > 0) {
     content.resize(static_cast<std::size_t>(size));
     file.seekg(0);
@@ -129,7 +150,7 @@ std::shared_ptr<const textFileLines> readFromDisk(const std::string& path, std::
     whole << file.rdbuf();
     content = whole.str();
   }
-  return linesOfContent(content, bytes);
+  return true;
 }
 
 void statOnDisk(const std::string& absolute, keptFile& file) {
@@ -147,11 +168,6 @@ void statOnDisk(const std::string& absolute, keptFile& file) {
   }
   const auto modified = fs::last_write_time(path, error);
   if (!error) file.modified = static_cast<long long>(modified.time_since_epoch().count());
-}
-
-bool sameLines(const std::shared_ptr<const textFileLines>& a, const std::shared_ptr<const textFileLines>& b) {
-  if (!a || !b) return !a && !b;
-  return a == b || *a == *b;
 }
 
 void keep(const std::string& absolute, keptFile file) {
@@ -189,10 +205,18 @@ const keptFile& onDisk(const std::string& absolute) {
       return was;
     }
   }
-  now.lines = now.exists ? readFromDisk(absolute, now.bytes) : nullptr;
-  now.version = found != files.end() && sameLines(found->second.lines, now.lines) ? found->second.version
-                                                                                 : ++lastVersion();
-  if (found != files.end() && found->second.version == now.version) now.lines = found->second.lines;
+  std::string content;
+  const bool opens = now.exists && contentOnDisk(absolute, content);
+  const bool unchanged = found != files.end() && (opens ? found->second.lines && holdsLines(content, *found->second.lines)
+                                                        : !found->second.lines);
+  if (unchanged) {
+    now.lines = found->second.lines;
+    now.bytes = found->second.bytes;
+    now.version = found->second.version;
+  } else {
+    now.lines = opens ? linesOfContent(content, now.bytes) : nullptr;
+    now.version = ++lastVersion();
+  }
   now.checkedInLook = view.look;
   now.readAtWaits = view.consoleWaits;
   keep(absolute, std::move(now));
