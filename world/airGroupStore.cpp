@@ -23,10 +23,9 @@ constexpr int rosterWords = 11;
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
 
 // The words of a line when there are exactly `wanted` of them ending with the marker.
-template <int step>
-void splitChecked(const std::string& line, int wanted, textList<step>& words) {
-  splitWords(line, words);
-  if (words.count() != wanted || words.copyAt(wanted - 1) != lineMarker) damaged();
+void splitChecked(const std::string& line, int wanted, wordViews& words) {
+  words.split(line);
+  if (words.count() != wanted || !words.is(wanted - 1, lineMarker)) damaged();
 }
 
 // The number fields of the file: a word that is not its number makes it damaged.
@@ -96,11 +95,12 @@ void airGroupStore::readFromFiles(const std::string& missionFile) {
 }
 
 void airGroupStore::readFile(const textView& lines) {
+  wordViews header;
+  wordViews words;
   for (int s = 0; s < lines.count(); s += recordLines) {
     if (s + recordLines > lines.count()) damaged();
 
-    textList<17> header;
-    splitChecked(lines.copyAt(s), headerWords, header);
+    splitChecked(lines.at(s), headerWords, header);
     names.addCopy(storedText(header.copyAt(0), noSubstitute));
     formations.addCopy(storedText(header.copyAt(1), '.'));
     callSigns.addCopy(storedText(header.copyAt(2), '.'));
@@ -128,8 +128,7 @@ void airGroupStore::readFile(const textView& lines) {
     auto* roster = new airGroupRoster;
     roster->flightCount = intOf(header.copyAt(30));
     for (int j = 1; j <= rosterLines; ++j) {
-      textList<12> words;
-      splitChecked(lines.copyAt(s + j), rosterWords, words);
+      splitChecked(lines.at(s + j), rosterWords, words);
       const int row = (j - 1) % airGroupRoster::flightCapacity;  // flight, or group of ten entries
       const int block = (j - 1) / airGroupRoster::flightCapacity;
       for (int v = 0; v < airGroupRoster::slotsPerFlight; ++v) {
@@ -145,7 +144,7 @@ void airGroupStore::readFile(const textView& lines) {
         }
       }
     }
-    if (lines.copyAt(s + recordLines - 1) != separator) damaged();
+    if (lines.at(s + recordLines - 1) != separator) damaged();
     rosters.add(roster);
   }
 }

@@ -8,8 +8,8 @@
 
 bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
                   lineWords& words) {
-  splitWords(line, words);
-  return words.count() == wordCount && words.copyAt(wordCount - 1) == marker;
+  words.split(line);
+  return words.count() == wordCount && words.is(wordCount - 1, marker);
 }
 
 std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
@@ -26,12 +26,12 @@ datRecordReader::datRecordReader(const textView& lines, std::string marker,
 
 std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) const {
   auto words = std::make_unique<lineWords>();
-  if (!isRecordLine(lines.copyAt(index), fieldCount + 1, marker, *words)) damaged();
+  if (!isRecordLine(lines.at(index), fieldCount + 1, marker, *words)) damaged();
   return words;
 }
 
 void datRecordReader::separator(int index, const std::string& separatorLine) const {
-  if (lines.copyAt(index) != separatorLine) damaged();
+  if (lines.at(index) != separatorLine) damaged();
 }
 
 int datRecordReader::intAt(const lineWords& words, int index) const {

@@ -14,10 +14,10 @@
 #include "world/ptrList.h"
 #include "world/textLines.h"
 
-using lineWords = textList<15>;
+using lineWords = wordViews;
 
-// Splits the line into `words` (a fresh list) and tells whether it holds exactly
-// `wordCount` words, the last being `marker`.
+// Splits the line into `words` (which see into the line, so it must outlive
+// them) and tells whether it holds exactly `wordCount` words, the last being `marker`.
 bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
                   lineWords& words);
 

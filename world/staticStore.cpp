@@ -81,9 +81,9 @@ void staticStore::readFromFiles(const std::string& missionFile) {
 
 void staticStore::readFile(const textView& lines) {
   const std::string damagedMessage = std::string(staticFileName) + " file corrupt!";
+  lineWords words;
   for (int i = 0; i < lines.count(); ++i) {
-    lineWords words;
-    const bool wellFormed = isRecordLine(lines.copyAt(i), lineWordCount, marker, words);
+    const bool wellFormed = isRecordLine(lines.at(i), lineWordCount, marker, words);
     const std::string kind = words.copyAt(0);
     if (kind != "artillery" && kind != "radar") continue;
     if (!wellFormed) reportDamagedFile(damagedMessage);

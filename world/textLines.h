@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/fileCache.h"
 #include "platform/numberText.h"
@@ -57,6 +59,33 @@ bool readTextLines(const std::string& path, ptrList<std::string, step>& lines) {
   for (const std::string& line : *kept) lines.addCopy(line);
   return true;
 }
+
+// The words of a line, split on white space, seen in the line itself: for a
+// reader that takes each word once, so that no word is copied that is not kept.
+// The line must outlive the words; reads clamp the index as a list's do.
+class wordViews {
+ public:
+  void split(const std::string& line) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && isWhiteSpace(line[i])) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && !isWhiteSpace(line[i])) ++i;
+      if (i > start) words.emplace_back(line.data() + start, i - start);
+    }
+  }
+  int count() const { return static_cast<int>(words.size()); }
+  std::string copyAt(int i) const {
+    if (words.empty()) return std::string();
+    const int n = count();
+    return std::string(words[static_cast<std::size_t>(i < 0 ? 0 : i < n ? i : n - 1)]);
+  }
+  bool is(int i, const std::string& word) const { return i >= 0 && i < count() && words[i] == word; }
+
+ private:
+  std::vector<std::string_view> words;
+};
 
 // Appends the words of a line, split on white space.
 template <int step>
