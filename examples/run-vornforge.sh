@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds and installs the programs (no tests), then sets a campaign up from the
 # example template in a fresh folder (the one given, or a new temporary one),
-# answering Vornforge's questions from the example answers file, and lists the
-# files it wrote. The folder is then ready for Vornhold.
+# answering Vornforge's questions from the example answers file, lists the
+# files it wrote and prints how to go on with Vornhold after a flight.
 set -eu
 project=$(cd "$(dirname "$0")/.." && pwd)
 build="$project/build/programs"
@@ -17,3 +17,9 @@ cd "$folder"
 echo
 echo "Campaign set up in $folder:"
 ls -l "$folder" "$folder/DataBackup"
+echo
+echo "Next: fly VORNMission.mis in the simulator, put its event log \"kill.log\" in"
+echo "that folder (or take the example's: cp \"$project/examples/kill.log\" \"$folder/\"),"
+echo "then run Vornhold there:"
+echo "  cd \"$folder\" && \"$build/installed/bin/vornhold\""
+echo "It writes the next mission and briefing (README: \"Playing on\")."

@@ -393,7 +393,40 @@ void expectLossesAsLogged(const campaignSnapshot& before, const campaignSnapshot
   }
 }
 
+void setUpExampleCampaign(tempFolder& folder) {
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  scriptedConsole answers(hostFile(examples + "/vornforge-answers.txt"));
+  ASSERT_EQ(runVornforge(), 0) << answers.printed();
+}
+
 }  // namespace
+
+// The README's example of playing on: the sample event log of the example
+// campaign's first mission, evaluated as the README says.
+TEST(campaignPlay, theExampleEventLogPlaysOnAsTheReadmeSays) {
+  tempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(setUpExampleCampaign(folder));
+  const campaignSnapshot before = takeSnapshot();
+  const std::string log = hostFile(examples + "/kill.log");
+  const reportedLosses losses = readLosses(log, textLines(folder.read("VORNMission.mis")));
+  EXPECT_EQ(losses.minutes, 70);
+  EXPECT_EQ(losses.victories, 1);
+  folder.write("kill.log", log);
+  {
+    scriptedConsole screen("c\n");
+    ASSERT_EQ(runVornhold(), 0) << screen.printed();
+    EXPECT_EQ(screen.printed(), closingText);
+  }
+  const campaignSnapshot after = takeSnapshot();
+  EXPECT_EQ(after.clock, "Mon Aug 12 10:00:00 1940");
+  EXPECT_NEAR(after.hours, 70 / 60.0, 1e-5);
+  EXPECT_EQ(after.victories, 1);
+  EXPECT_EQ(after.units.at("4_Chief"), 1);
+  EXPECT_TRUE(after.objects.at("Static52"));
+  EXPECT_FALSE(folder.exists("kill.log"));
+  EXPECT_EQ(folder.read("kill.log.evaluated"), log);
+  expectLossesAsLogged(before, after, losses, textLines(folder.read("VORNMission.state")));
+}
 
 TEST(campaignPlay, tenMissionsInARowKeepEveryFileConsistent) {
   const playedRun runs[] = {
@@ -410,11 +443,7 @@ TEST(campaignPlay, tenMissionsInARowKeepEveryFileConsistent) {
   };
 
   tempFolder folder;
-  folder.write("template.mis", hostFile(examples + "/template.mis"));
-  {
-    scriptedConsole answers(hostFile(examples + "/vornforge-answers.txt"));
-    ASSERT_EQ(runVornforge(), 0) << answers.printed();
-  }
+  ASSERT_NO_FATAL_FAILURE(setUpExampleCampaign(folder));
   // The campaign as set up, which a reset must give back (the mission too, but
   // its jittered altitudes follow the process's count of draws, so only a fresh
   // start of the program repeats them: the check of the programs covers that).
