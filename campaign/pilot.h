@@ -110,6 +110,13 @@ class pilot {
   std::string nation() const { return nation_; }
   std::string side() const { return side_; }
   std::string message() const { return message_; }
+  // Whether the pending message holds the words of the squadron check's notice,
+  // "No planes or no airfields left", anywhere and with or without its closing
+  // ". ": the sign that he has no squadron left to fly with. A promotion then
+  // adds nothing to the message, and the end-of-campaign check resets the
+  // campaign. (The player line and the briefing ask for the notice alone,
+  // `noPlanesLeftNotice`; the state writer for the words with their '.'.)
+  bool hasNoPlanesOrAirfieldsLeft() const;
   std::string homeAirfield() const { return homeAirfield_; }
   int flightNumber() const { return flightNumber_; }
   int flightPosition() const { return flightPosition_; }
