@@ -4,6 +4,7 @@
 
 #include "platform/damagedFileReport.h"
 #include "world/noString.h"
+#include "world/siteBuildings.h"
 #include "world/textLines.h"
 
 bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
@@ -41,3 +42,23 @@ int datRecordReader::intAt(const lineWords& words, int index) const {
 }
 
 void datRecordReader::damaged() const { reportDamagedFile(damagedMessage); }
+
+void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site) {
+  file.texts(first, site.buildingNames);
+  file.texts(first + 1, site.buildingModels);
+  file.texts(first + 2, site.buildingCountries);
+  file.doubles(first + 3, site.buildingX);
+  file.doubles(first + 4, site.buildingY);
+  file.doubles(first + 5, site.buildingZ);
+  file.flags(first + 6, site.buildingDestroyed);
+}
+
+void appendBuildingLines(const siteBuildings& site, const std::string& marker, std::string& text) {
+  text += recordLine(site.buildingNames, marker) + '\n';
+  text += recordLine(site.buildingModels, marker) + '\n';
+  text += recordLine(site.buildingCountries, marker) + '\n';
+  text += recordLine(doubleWords(site.buildingX), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingY), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingZ), marker) + '\n';
+  text += recordLine(flagWords(site.buildingDestroyed), marker) + '\n';
+}

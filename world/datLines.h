@@ -15,6 +15,7 @@
 #include "world/textLines.h"
 
 using lineWords = wordViews;
+struct siteBuildings;
 
 // Splits the line into `words` (which see into the line, so it must outlive
 // them) and tells whether it holds exactly `wordCount` words, the last being `marker`.
@@ -142,3 +143,9 @@ class datRecordReader {
   const std::string marker;
   const std::string damagedMessage;
 };
+
+// A site's four buildings as the industry and facility files hold them: seven
+// lines, from line `first` on, of the names, models, countries, x, y and z
+// positions and destroyed flags.
+void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site);
+void appendBuildingLines(const siteBuildings& site, const std::string& marker, std::string& text);
