@@ -13,6 +13,8 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
   return words.count() == wordCount && words.is(wordCount - 1, marker);
 }
 
+void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
+
 std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
 
 std::string recordLine(std::initializer_list<std::string> fields, const std::string& marker) {
@@ -21,9 +23,8 @@ std::string recordLine(std::initializer_list<std::string> fields, const std::str
   return line + marker;
 }
 
-datRecordReader::datRecordReader(const textView& lines, std::string marker,
-                                 std::string damagedMessage)
-    : lines(lines), marker(std::move(marker)), damagedMessage(std::move(damagedMessage)) {}
+datRecordReader::datRecordReader(const textView& lines, std::string marker, std::string datFile)
+    : lines(lines), marker(std::move(marker)), datFile(std::move(datFile)) {}
 
 std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) const {
   auto words = std::make_unique<lineWords>();
@@ -41,7 +42,7 @@ int datRecordReader::intAt(const lineWords& words, int index) const {
   return *value;
 }
 
-void datRecordReader::damaged() const { reportDamagedFile(damagedMessage); }
+void datRecordReader::damaged() const { reportDamagedDatFile(datFile); }
 
 void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site) {
   file.texts(first, site.buildingNames);

@@ -13,7 +13,7 @@ const std::string separator = "********************";
 constexpr int recordLines = 10;
 
 datRecordReader readerOf(const textView& lines) {
-  return datRecordReader(lines, marker, std::string(facilitiesFileName) + " file corrupt!");
+  return datRecordReader(lines, marker, facilitiesFileName);
 }
 
 // The record whose checked header is at `start`: lines 2 to 9 and the separator.
@@ -52,21 +52,12 @@ int anyStanding(const ptrList<kind, 5>& sites, const std::string& side) {
 void facilityStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const facilityStore> facilityStore::shared(const std::string& missionFile) {
-  return keptStore<facilityStore>(facilitiesFileName, missionFile);
+  return keptStore<facilityStore>(facilitiesFileName, missionFile, answersOfBuilding::notWritten);
 }
 
 void facilityStore::appendCopyOf(const facilityStore& other) {
   appendCopies(airfields, other.airfields);
   appendCopies(ports, other.ports);
-}
-
-void facilityStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(facilitiesFileName));
-  if (!lines.opened()) {
-    buildFromMission(missionFile);
-    return;
-  }
-  readFile(lines);
 }
 
 void facilityStore::readFile(const textView& lines) {

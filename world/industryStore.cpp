@@ -15,7 +15,7 @@ constexpr int factoryLines = 14;
 constexpr int subcontractorLines = 13;
 
 datRecordReader readerOf(const textView& lines, const char* fileName) {
-  return datRecordReader(lines, marker, std::string(fileName) + " file corrupt!");
+  return datRecordReader(lines, marker, fileName);
 }
 
 template <typename site>
@@ -56,7 +56,7 @@ int anyStanding(const ptrList<site, 5>& sites, const std::string& side) {
 void industryStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const industryStore> industryStore::shared(const std::string& missionFile) {
-  return keptStore<industryStore>(factoriesFileName, missionFile);
+  return keptStore<industryStore>(factoriesFileName, missionFile, answersOfBuilding::notWritten);
 }
 
 void industryStore::appendCopyOf(const industryStore& other) {
@@ -64,13 +64,10 @@ void industryStore::appendCopyOf(const industryStore& other) {
   appendCopies(subcontractors, other.subcontractors);
 }
 
-void industryStore::readFromFiles(const std::string& missionFile) {
-  const textView factoryFile(cachedTextLines(factoriesFileName));
-  if (!factoryFile.opened()) {
-    buildFromMission(missionFile);
-    return;
-  }
-  readFactories(factoryFile);
+// Without "factories.dat" the store is built from the mission whatever
+// "subcontractors.dat" holds.
+void industryStore::readFile(const textView& factoryLines) {
+  readFactories(factoryLines);
   const textView subcontractorFile(cachedTextLines(subcontractorsFileName));
   if (subcontractorFile.opened()) readSubcontractors(subcontractorFile);
 }
