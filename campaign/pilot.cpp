@@ -11,6 +11,10 @@
 
 const char* const noPlanesLeftNotice = "No planes or no airfields left. ";
 
+bool pilot::hasNoPlanesOrAirfieldsLeft() const {
+  return lineContains(message_, "No planes or no airfields left");
+}
+
 namespace {
 
 const char* const ranksFile = "ranks";

@@ -61,20 +61,17 @@ class pilot {
   // The first other usable group of the same aircraft model and side as `group`,
   // or "NoGroup". Every candidate tested sets the home airfield.
   std::string findOtherSquadron(const std::string& group, const airGroupStore& groups, const facilityStore& facilities);
-  // Vornforge's form of the squadron check: compares the group the player flew in
-  // "VORNMission.mis" with the pilot and relocates him when he switched squadron
-  // or side or lost his planes or airfield, leaving the relocation message as his
-  // pending message. His initial squadron comes from "DataBackup/VORNMission.state",
-  // or from `fallbackFile` when that does not open. Nothing happens without
-  // "VORNMission.mis". Writes nothing.
-  //
-  // Shared code calls this form in both programs: in Vornhold it runs Vornhold's
-  // form below, and `fallbackFile` is not used.
+  // The squadron check: compares the group the player flew in "VORNMission.mis"
+  // with the pilot and relocates him when he switched squadron or side or lost
+  // his planes or airfield, leaving the relocation message as his pending
+  // message. His initial squadron comes from "DataBackup/VORNMission.state"; in
+  // Vornforge from `fallbackFile` when that does not open, while Vornhold never
+  // reads `fallbackFile`. Nothing happens without "VORNMission.mis". Writes nothing.
   void checkSquadron(const std::string& fallbackFile);
-  // Vornhold's form of the squadron check: the initial squadron always comes from
-  // "DataBackup/VORNMission.state"; when that does not open there is none, and a
-  // pilot found in a group of the other side is left without a squadron and
-  // with the notice that no planes or airfields are left.
+  // The check without a fallback file (Vornhold's own calls): when the backup
+  // state does not open there is no initial squadron, and a pilot found in a
+  // group of the other side is left without a squadron and with the notice that
+  // no planes or airfields are left.
   void checkSquadron();
 
   // Vornhold, after a flown mission: adds the mission's minutes to the flight
@@ -113,6 +110,13 @@ class pilot {
   std::string nation() const { return nation_; }
   std::string side() const { return side_; }
   std::string message() const { return message_; }
+  // Whether the pending message holds the words of the squadron check's notice,
+  // "No planes or no airfields left", anywhere and with or without its closing
+  // ". ": the sign that he has no squadron left to fly with. A promotion then
+  // adds nothing to the message, and the end-of-campaign check resets the
+  // campaign. (The player line and the briefing ask for the notice alone,
+  // `noPlanesLeftNotice`; the state writer for the words with their '.'.)
+  bool hasNoPlanesOrAirfieldsLeft() const;
   std::string homeAirfield() const { return homeAirfield_; }
   int flightNumber() const { return flightNumber_; }
   int flightPosition() const { return flightPosition_; }
@@ -126,10 +130,6 @@ class pilot {
   // True when the nation menu has been completed; false to show it again.
   bool runNationMenuOnce();
   bool enterOtherCountry();
-  // The squadron check of both programs; they differ only in where the initial
-  // squadron comes from when the backup state does not open: `fallbackFile`, or
-  // nowhere when it is empty.
-  void checkAgainstFlownSquadron(const std::string& fallbackFile);
   bool isUsable(const std::string& group, const airGroupStore& groups, const facilityStore& facilities);
   // Moves the pilot to another usable group like `group`, with `message` when
   // there is one, else leaves him without a squadron and with the notice.

@@ -101,17 +101,9 @@ void pilot::relocateToOtherSquadron(const std::string& group, const std::string&
   }
 }
 
+void pilot::checkSquadron() { checkSquadron(std::string()); }
+
 void pilot::checkSquadron(const std::string& fallbackFile) {
-  if (currentProgramForm() == programForm::vornhold) {
-    checkSquadron();
-  } else {
-    checkAgainstFlownSquadron(fallbackFile);
-  }
-}
-
-void pilot::checkSquadron() { checkAgainstFlownSquadron(""); }
-
-void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
   if (!fileOpensForReading(flownMission)) return;
   const auto groupsKept = airGroupStore::shared(stateFile);
   const airGroupStore& groups = *groupsKept;
@@ -122,8 +114,10 @@ void pilot::checkAgainstFlownSquadron(const std::string& fallbackFile) {
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (groups.names.at(g) != flown) continue;
     if (groups.sides.at(g) != side_) {
-      squadron_ = fileOpensForReading(backupState) || fallbackFile.empty() ? findSquadron(backupState)
-                                                                 : findSquadron(fallbackFile);
+      // Vornhold knows no initial squadron but the backup state's.
+      const bool backupOnly = fileOpensForReading(backupState) || fallbackFile.empty() ||
+                              currentProgramForm() == programForm::vornhold;
+      squadron_ = backupOnly ? findSquadron(backupState) : findSquadron(fallbackFile);
       if (isUsable(squadron_, groups, facilities)) {
         message_ =
             "You have relocated to a squadron of the opposing side. Returning You to Your initial squadron! ";

@@ -25,8 +25,7 @@ void pilot::promote() {
   const std::string& title = titleAt(rankIndex_);
   if (message_ == noString) {
     message_ = promotedText + title + ". ";
-  } else if (!lineContains(message_, "You have been killed") &&
-             !lineContains(message_, "No planes or no airfields left")) {
+  } else if (!lineContains(message_, "You have been killed") && !hasNoPlanesOrAirfieldsLeft()) {
     message_ += std::string(" ") + promotedText + title + ".";
   }
 }

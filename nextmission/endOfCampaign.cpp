@@ -86,7 +86,7 @@ void checkEndOfCampaign(campaignWorld& world, missionText& state, pilot& player)
                          world.redJabos.count() == 0 && world.blueJabos.count() == 0;
   const bool killed = !player.isAlive();
   // A killed pilot is revived before this is asked, so his death does not hide it.
-  const bool noPlanes = lineContains(player.message(), "No planes or no airfields left");
+  const bool noPlanes = player.hasNoPlanesOrAirfieldsLeft();
 
   if (!(redBeaten || blueBeaten || stalemate || killed || noPlanes)) return;
   requireBackupForReset();
@@ -109,7 +109,7 @@ void checkEndOfCampaign(campaignWorld& world, missionText& state, pilot& player)
     campaignResetFlag = true;
     resetCampaign();
   }
-  if (lineContains(player.message(), "No planes or no airfields left") && player.isAlive()) {
+  if (player.hasNoPlanesOrAirfieldsLeft() && player.isAlive()) {
     message = noPlanesMessage;
     campaignResetFlag = true;
     resetCampaign();

@@ -2,7 +2,6 @@
 
 #include "campaign/pilot.h"
 #include "mission/missionText.h"
-#include "world/programForm.h"
 #include "world/textLines.h"
 
 namespace {
@@ -25,8 +24,7 @@ void appendPlayerLines(const missionText& text, outputLines& output) {
   pilot player;
   player.read("VORNMission.state");
   if (!lineContains(player.message(), noPlanesLeft)) {
-    // Vornhold's check has no file to fall back on when the backup state is missing.
-    player.checkSquadron(currentProgramForm() == programForm::vornhold ? std::string() : text.fileName());
+    player.checkSquadron(text.fileName());
     output.addCopy(player.playerLine());
   }
   if (lineContains(player.message(), noPlanesLeft)) appendBackupPlayerLine(output);

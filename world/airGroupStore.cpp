@@ -1,8 +1,8 @@
 #include "world/airGroupStore.h"
 
 #include "platform/console.h"
-#include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
@@ -17,7 +17,7 @@ constexpr int rosterLines = 24;
 constexpr int headerWords = 32;
 constexpr int rosterWords = 11;
 
-[[noreturn]] void damaged() { reportDamagedFile("planes.dat file corrupt!"); }
+[[noreturn]] void damaged() { reportDamagedDatFile(fileName); }
 
 // A field that would be empty is written as "NoString", so that every field is a word.
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
@@ -59,7 +59,7 @@ int lineCount(const std::string& word, int capacity) {
 void airGroupStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const airGroupStore> airGroupStore::shared(const std::string& missionFile) {
-  return keptStore<airGroupStore>(fileName, missionFile);
+  return keptStore<airGroupStore>(fileName, missionFile, answersOfBuilding::writtenAtOnce);
 }
 
 void airGroupStore::appendCopyOf(const airGroupStore& other) {
@@ -79,19 +79,6 @@ void airGroupStore::appendCopyOf(const airGroupStore& other) {
   appendCopies(startY, other.startY);
   appendCopies(sides, other.sides);
   appendCopies(destroyed, other.destroyed);
-}
-
-void airGroupStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(fileName));
-  if (!lines.opened()) {
-    const unsigned long long answersBefore = console::waits();
-    buildFromMission(missionFile);
-    // The user's answers are kept for the rest of the run: every later reader
-    // finds them in the file instead of asking again.
-    if (console::waits() != answersBefore) write();
-    return;
-  }
-  readFile(lines);
 }
 
 void airGroupStore::readFile(const textView& lines) {

@@ -15,6 +15,8 @@
 #include "world/ptrList.h"
 #include "world/textLines.h"
 
+enum class answersOfBuilding;  // world/keptStore.h
+
 class airGroupStore {
  public:
   airGroupStore() = default;
@@ -78,9 +80,8 @@ class airGroupStore {
 
  private:
   template <typename store>
-  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
-  // What `read` gives, read from the files themselves.
-  void readFromFiles(const std::string& missionFile);
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
+                                                answersOfBuilding answers);
   void appendCopyOf(const airGroupStore& other);
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);

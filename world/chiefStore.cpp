@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "platform/console.h"
-#include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/lastRoadPoint.h"
 #include "world/substitutions.h"
@@ -18,7 +17,7 @@ const std::string separator(51, '*');
 // What the texts of this file hold in place of a blank.
 const char bang = '!';
 
-[[noreturn]] void damaged() { reportDamagedFile("chiefs.dat file corrupt!"); }
+[[noreturn]] void damaged() { reportDamagedDatFile(fileName); }
 
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
 
@@ -46,7 +45,7 @@ double doubleOf(const std::string& word) {
 void chiefStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const chiefStore> chiefStore::shared(const std::string& missionFile) {
-  return keptStore<chiefStore>(fileName, missionFile);
+  return keptStore<chiefStore>(fileName, missionFile, answersOfBuilding::writtenAtOnce);
 }
 
 void chiefStore::appendCopyOf(const chiefStore& other) {
@@ -60,19 +59,6 @@ void chiefStore::appendCopyOf(const chiefStore& other) {
   appendCopies(roads, other.roads);
   appendCopies(backward, other.backward);
   appendCopies(turned, other.turned);
-}
-
-void chiefStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(fileName));
-  if (!lines.opened()) {
-    const unsigned long long answersBefore = console::waits();
-    buildFromMission(missionFile);
-    // The user's answers are kept for the rest of the run: every later reader
-    // finds them in the file instead of asking again.
-    if (console::waits() != answersBefore) write();
-    return;
-  }
-  readFile(lines);
 }
 
 // Every record holds one header, at most a road's worth of road lines (before or

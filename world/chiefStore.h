@@ -12,6 +12,8 @@
 #include "world/textLines.h"
 #include "world/roadPoint.h"
 
+enum class answersOfBuilding;  // world/keptStore.h
+
 class chiefStore {
  public:
   chiefStore() = default;
@@ -60,9 +62,8 @@ class chiefStore {
 
  private:
   template <typename store>
-  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
-  // What `read` gives, read from the files themselves.
-  void readFromFiles(const std::string& missionFile);
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
+                                                answersOfBuilding answers);
   void appendCopyOf(const chiefStore& other);
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);

@@ -4,6 +4,7 @@
 
 #include "platform/damagedFileReport.h"
 #include "world/noString.h"
+#include "world/siteBuildings.h"
 #include "world/textLines.h"
 
 bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
@@ -11,6 +12,8 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
   words.split(line);
   return words.count() == wordCount && words.is(wordCount - 1, marker);
 }
+
+void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
 
 std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
 
@@ -20,9 +23,8 @@ std::string recordLine(std::initializer_list<std::string> fields, const std::str
   return line + marker;
 }
 
-datRecordReader::datRecordReader(const textView& lines, std::string marker,
-                                 std::string damagedMessage)
-    : lines(lines), marker(std::move(marker)), damagedMessage(std::move(damagedMessage)) {}
+datRecordReader::datRecordReader(const textView& lines, std::string marker, std::string datFile)
+    : lines(lines), marker(std::move(marker)), datFile(std::move(datFile)) {}
 
 std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) const {
   auto words = std::make_unique<lineWords>();
@@ -40,4 +42,24 @@ int datRecordReader::intAt(const lineWords& words, int index) const {
   return *value;
 }
 
-void datRecordReader::damaged() const { reportDamagedFile(damagedMessage); }
+void datRecordReader::damaged() const { reportDamagedDatFile(datFile); }
+
+void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site) {
+  file.texts(first, site.buildingNames);
+  file.texts(first + 1, site.buildingModels);
+  file.texts(first + 2, site.buildingCountries);
+  file.doubles(first + 3, site.buildingX);
+  file.doubles(first + 4, site.buildingY);
+  file.doubles(first + 5, site.buildingZ);
+  file.flags(first + 6, site.buildingDestroyed);
+}
+
+void appendBuildingLines(const siteBuildings& site, const std::string& marker, std::string& text) {
+  text += recordLine(site.buildingNames, marker) + '\n';
+  text += recordLine(site.buildingModels, marker) + '\n';
+  text += recordLine(site.buildingCountries, marker) + '\n';
+  text += recordLine(doubleWords(site.buildingX), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingY), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingZ), marker) + '\n';
+  text += recordLine(flagWords(site.buildingDestroyed), marker) + '\n';
+}

@@ -15,11 +15,16 @@
 #include "world/textLines.h"
 
 using lineWords = wordViews;
+struct siteBuildings;
 
 // Splits the line into `words` (which see into the line, so it must outlive
 // them) and tells whether it holds exactly `wordCount` words, the last being `marker`.
 bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
                   lineWords& words);
+
+// A ".dat" file its reader cannot accept: "<file> file corrupt!" is reported and
+// the program ends with exit code 1 (platform/damagedFileReport.h).
+[[noreturn]] void reportDamagedDatFile(const std::string& datFile);
 
 // The word a text field is written as: "NoString" for the empty text.
 std::string fieldWord(const std::string& text);
@@ -106,7 +111,7 @@ bool flagsFrom(const lineWords& words, int first, std::array<bool, n>& flags) {
 // damaged-file report. An index past the end of the file gives its last line.
 class datRecordReader {
  public:
-  datRecordReader(const textView& lines, std::string marker, std::string damagedMessage);
+  datRecordReader(const textView& lines, std::string marker, std::string datFile);
 
   // The words of line `index` (its fields, then the marker).
   std::unique_ptr<lineWords> fields(int index, int fieldCount) const;
@@ -140,5 +145,11 @@ class datRecordReader {
  private:
   const textView& lines;
   const std::string marker;
-  const std::string damagedMessage;
+  const std::string datFile;
 };
+
+// A site's four buildings as the industry and facility files hold them: seven
+// lines, from line `first` on, of the names, models, countries, x, y and z
+// positions and destroyed flags.
+void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site);
+void appendBuildingLines(const siteBuildings& site, const std::string& marker, std::string& text);

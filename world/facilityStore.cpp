@@ -13,7 +13,7 @@ const std::string separator = "********************";
 constexpr int recordLines = 10;
 
 datRecordReader readerOf(const textView& lines) {
-  return datRecordReader(lines, marker, std::string(facilitiesFileName) + " file corrupt!");
+  return datRecordReader(lines, marker, facilitiesFileName);
 }
 
 // The record whose checked header is at `start`: lines 2 to 9 and the separator.
@@ -22,26 +22,14 @@ void readRecord(const datRecordReader& file, int start, const lineWords& header,
   site.side = header.copyAt(1);
   site.gridSquare = header.copyAt(2);
   site.name = header.copyAt(3);
-  file.texts(start + 1, site.buildingNames);
-  file.texts(start + 2, site.buildingModels);
-  file.texts(start + 3, site.buildingCountries);
-  file.doubles(start + 4, site.buildingX);
-  file.doubles(start + 5, site.buildingY);
-  file.doubles(start + 6, site.buildingZ);
-  file.flags(start + 7, site.buildingDestroyed);
+  readBuildingLines(file, start + 1, site);
   file.int64s(start + 8, site.destroyedAt);
   file.separator(start + 9, separator);
 }
 
 void appendRecord(const facility& site, std::string& text) {
   text += recordLine({site.typeTag, site.side, site.gridSquare, site.name}, marker) + '\n';
-  text += recordLine(site.buildingNames, marker) + '\n';
-  text += recordLine(site.buildingModels, marker) + '\n';
-  text += recordLine(site.buildingCountries, marker) + '\n';
-  text += recordLine(doubleWords(site.buildingX), marker) + '\n';
-  text += recordLine(doubleWords(site.buildingY), marker) + '\n';
-  text += recordLine(doubleWords(site.buildingZ), marker) + '\n';
-  text += recordLine(flagWords(site.buildingDestroyed), marker) + '\n';
+  appendBuildingLines(site, marker, text);
   text += recordLine(int64Words(site.destroyedAt), marker) + '\n';
   text += separator + '\n';
 }
@@ -64,21 +52,12 @@ int anyStanding(const ptrList<kind, 5>& sites, const std::string& side) {
 void facilityStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const facilityStore> facilityStore::shared(const std::string& missionFile) {
-  return keptStore<facilityStore>(facilitiesFileName, missionFile);
+  return keptStore<facilityStore>(facilitiesFileName, missionFile, answersOfBuilding::notWritten);
 }
 
 void facilityStore::appendCopyOf(const facilityStore& other) {
   appendCopies(airfields, other.airfields);
   appendCopies(ports, other.ports);
-}
-
-void facilityStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(facilitiesFileName));
-  if (!lines.opened()) {
-    buildFromMission(missionFile);
-    return;
-  }
-  readFile(lines);
 }
 
 void facilityStore::readFile(const textView& lines) {

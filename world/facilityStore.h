@@ -11,6 +11,8 @@
 #include "world/ptrList.h"
 #include "world/textLines.h"
 
+enum class answersOfBuilding;  // world/keptStore.h
+
 class facilityStore {
  public:
   facilityStore() = default;
@@ -41,9 +43,8 @@ class facilityStore {
 
  private:
   template <typename store>
-  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
-  // What `read` gives, read from the files themselves.
-  void readFromFiles(const std::string& missionFile);
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
+                                                answersOfBuilding answers);
   void appendCopyOf(const facilityStore& other);
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);

@@ -15,7 +15,7 @@ constexpr int factoryLines = 14;
 constexpr int subcontractorLines = 13;
 
 datRecordReader readerOf(const textView& lines, const char* fileName) {
-  return datRecordReader(lines, marker, std::string(fileName) + " file corrupt!");
+  return datRecordReader(lines, marker, fileName);
 }
 
 template <typename site>
@@ -29,13 +29,7 @@ void readHeader(const datRecordReader& file, int index, site& record) {
 // The eight lines from the building names to the grid square and name.
 template <typename site>
 void readBuildings(const datRecordReader& file, int first, site& record) {
-  file.texts(first, record.buildingNames);
-  file.texts(first + 1, record.buildingModels);
-  file.texts(first + 2, record.buildingCountries);
-  file.doubles(first + 3, record.buildingX);
-  file.doubles(first + 4, record.buildingY);
-  file.doubles(first + 5, record.buildingZ);
-  file.flags(first + 6, record.buildingDestroyed);
+  readBuildingLines(file, first, record);
   const auto words = file.fields(first + 7, 2);
   record.gridSquare = words->copyAt(0);
   record.name = words->copyAt(1);
@@ -43,13 +37,7 @@ void readBuildings(const datRecordReader& file, int first, site& record) {
 
 template <typename site>
 void appendBuildings(const site& record, std::string& text) {
-  text += recordLine(record.buildingNames, marker) + '\n';
-  text += recordLine(record.buildingModels, marker) + '\n';
-  text += recordLine(record.buildingCountries, marker) + '\n';
-  text += recordLine(doubleWords(record.buildingX), marker) + '\n';
-  text += recordLine(doubleWords(record.buildingY), marker) + '\n';
-  text += recordLine(doubleWords(record.buildingZ), marker) + '\n';
-  text += recordLine(flagWords(record.buildingDestroyed), marker) + '\n';
+  appendBuildingLines(record, marker, text);
   text += recordLine({record.gridSquare, record.name}, marker) + '\n';
   text += separator + '\n';
 }
@@ -68,7 +56,7 @@ int anyStanding(const ptrList<site, 5>& sites, const std::string& side) {
 void industryStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const industryStore> industryStore::shared(const std::string& missionFile) {
-  return keptStore<industryStore>(factoriesFileName, missionFile);
+  return keptStore<industryStore>(factoriesFileName, missionFile, answersOfBuilding::notWritten);
 }
 
 void industryStore::appendCopyOf(const industryStore& other) {
@@ -76,13 +64,10 @@ void industryStore::appendCopyOf(const industryStore& other) {
   appendCopies(subcontractors, other.subcontractors);
 }
 
-void industryStore::readFromFiles(const std::string& missionFile) {
-  const textView factoryFile(cachedTextLines(factoriesFileName));
-  if (!factoryFile.opened()) {
-    buildFromMission(missionFile);
-    return;
-  }
-  readFactories(factoryFile);
+// Without "factories.dat" the store is built from the mission whatever
+// "subcontractors.dat" holds.
+void industryStore::readFile(const textView& factoryLines) {
+  readFactories(factoryLines);
   const textView subcontractorFile(cachedTextLines(subcontractorsFileName));
   if (subcontractorFile.opened()) readSubcontractors(subcontractorFile);
 }

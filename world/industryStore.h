@@ -13,6 +13,8 @@
 #include "world/textLines.h"
 #include "world/subcontractor.h"
 
+enum class answersOfBuilding;  // world/keptStore.h
+
 class industryStore {
  public:
   industryStore() = default;
@@ -44,10 +46,11 @@ class industryStore {
 
  private:
   template <typename store>
-  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
-  // What `read` gives, read from the files themselves.
-  void readFromFiles(const std::string& missionFile);
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
+                                                answersOfBuilding answers);
   void appendCopyOf(const industryStore& other);
+  // The factories of "factories.dat", then the subcontractors of "subcontractors.dat".
+  void readFile(const textView& factoryLines);
   void readFactories(const textView& lines);
   void readSubcontractors(const textView& lines);
   void buildFromMission(const std::string& missionFile);

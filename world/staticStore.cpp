@@ -1,6 +1,5 @@
 #include "world/staticStore.h"
 
-#include "platform/damagedFileReport.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
@@ -62,7 +61,7 @@ int anyStanding(const ptrList<kind, step>& objects, const std::string& side) {
 void staticStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const staticStore> staticStore::shared(const std::string& missionFile) {
-  return keptStore<staticStore>(staticFileName, missionFile);
+  return keptStore<staticStore>(staticFileName, missionFile, answersOfBuilding::notWritten);
 }
 
 void staticStore::appendCopyOf(const staticStore& other) {
@@ -70,30 +69,20 @@ void staticStore::appendCopyOf(const staticStore& other) {
   appendCopies(radars, other.radars);
 }
 
-void staticStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(staticFileName));
-  if (!lines.opened()) {
-    buildFromMission(missionFile);
-    return;
-  }
-  readFile(lines);
-}
-
 void staticStore::readFile(const textView& lines) {
-  const std::string damagedMessage = std::string(staticFileName) + " file corrupt!";
   lineWords words;
   for (int i = 0; i < lines.count(); ++i) {
     const bool wellFormed = isRecordLine(lines.at(i), lineWordCount, marker, words);
     const std::string kind = words.copyAt(0);
     if (kind != "artillery" && kind != "radar") continue;
-    if (!wellFormed) reportDamagedFile(damagedMessage);
+    if (!wellFormed) reportDamagedDatFile(staticFileName);
     if (kind == "artillery") {
       ::artillery object;
-      if (!fill(words, object)) reportDamagedFile(damagedMessage);
+      if (!fill(words, object)) reportDamagedDatFile(staticFileName);
       artillery.addCopy(object);
     } else {
       radar object;
-      if (!fill(words, object)) reportDamagedFile(damagedMessage);
+      if (!fill(words, object)) reportDamagedDatFile(staticFileName);
       radars.addCopy(object);
     }
   }

@@ -12,6 +12,8 @@
 #include "world/textLines.h"
 #include "world/staticObject.h"
 
+enum class answersOfBuilding;  // world/keptStore.h
+
 class staticStore {
  public:
   staticStore() = default;
@@ -41,9 +43,8 @@ class staticStore {
 
  private:
   template <typename store>
-  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile);
-  // What `read` gives, read from the files themselves.
-  void readFromFiles(const std::string& missionFile);
+  friend std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
+                                                answersOfBuilding answers);
   void appendCopyOf(const staticStore& other);
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);

@@ -219,6 +219,32 @@ TEST(pilotFilesDeathTest, aLogBookThatCannotHoldItsFieldsIsReportedAndNothingIsW
   }
 }
 
+TEST(pilotFiles, theNoPlanesNoticeIsFoundAnywhereInTheSavedMessage) {
+  const struct {
+    const char* message;
+    bool noneLeft;
+  } cases[] = {
+      {"NoString", false},
+      {"No planes or no airfields left. ", true},
+      {"No planes or no airfields left", true},
+      {"You have been relocated to another squadron! No planes or no airfields left. ", true},
+      {"No planes or no airfields left. You have been killed! Your log has been reset. ", true},
+      {"no planes or no airfields left. ", false},
+      {"No planes or no airfield left. ", false},
+      {"You have been relocated to another squadron! ", false},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    logBookFields fields;
+    fields.message = c.message;
+    folder.write("ranks", britishRanks);
+    folder.write("pilotLogBook", logBookText(fields));
+    pilot record;
+    record.read("missing.mis");
+    EXPECT_EQ(record.hasNoPlanesOrAirfieldsLeft(), c.noneLeft) << c.message;
+  }
+}
+
 TEST(pilotFilesDeathTest, theInputEndingAtTheNameQuestionEndsTheProgramAndWritesNothing) {
   tempFolder folder;
   folder.write("ranks", britishRanks);
