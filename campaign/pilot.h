@@ -114,8 +114,9 @@ class pilot {
   // "No planes or no airfields left", anywhere and with or without its closing
   // ". ": the sign that he has no squadron left to fly with. A promotion then
   // adds nothing to the message, and the end-of-campaign check resets the
-  // campaign. (The player line and the briefing ask for the notice alone,
-  // `noPlanesLeftNotice`; the state writer for the words with their '.'.)
+  // campaign, and the mission writer puts the backup's player line in the state.
+  // (The player line and the briefing ask for the notice alone,
+  // `noPlanesLeftNotice`: a message that goes on after it is news.)
   bool hasNoPlanesOrAirfieldsLeft() const;
   std::string homeAirfield() const { return homeAirfield_; }
   int flightNumber() const { return flightNumber_; }

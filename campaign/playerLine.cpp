@@ -5,6 +5,8 @@
 #include "world/airGroupStore.h"
 
 std::string pilot::playerLine() {
+  // Only the notice alone stops the line: a message that goes on after it (the
+  // pilot was also killed or relocated) still places him.
   if (message_ == noPlanesLeftNotice) return std::string();
 
   const std::size_t dot = squadron_.find('.');

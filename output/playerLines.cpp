@@ -6,9 +6,6 @@
 
 namespace {
 
-// The notice without its closing blank.
-const char* const noPlanesLeft = "No planes or no airfields left.";
-
 void appendBackupPlayerLine(outputLines& output) {
   const missionText backup("DataBackup/VORNMission.state");
   for (int k = 0; k < backup.entryTag.count(); ++k) {
@@ -23,9 +20,10 @@ void appendBackupPlayerLine(outputLines& output) {
 void appendPlayerLines(const missionText& text, outputLines& output) {
   pilot player;
   player.read("VORNMission.state");
-  if (!lineContains(player.message(), noPlanesLeft)) {
+  if (!player.hasNoPlanesOrAirfieldsLeft()) {
     player.checkSquadron(text.fileName());
     output.addCopy(player.playerLine());
   }
-  if (lineContains(player.message(), noPlanesLeft)) appendBackupPlayerLine(output);
+  // The check just made can find the squadron gone: then too the backup's line stands in.
+  if (player.hasNoPlanesOrAirfieldsLeft()) appendBackupPlayerLine(output);
 }
