@@ -1,3 +1,4 @@
+#include "generator/attackPlans.h"
 #include "generator/bomberSteps.h"
 #include "generator/briefingText.h"
 #include "generator/columnAttack.h"

@@ -2,7 +2,7 @@
 #include "generator/briefingText.h"
 #include "generator/groupReach.h"
 #include "generator/playerLines.h"
-#include "generator/strikePlans.h"
+#include "generator/attackPlans.h"
 #include "generator/strikeTarget.h"
 #include "world/substitutions.h"
 

@@ -1,8 +1,6 @@
-#include <limits>
-
 #include "generator/briefingText.h"
 #include "generator/columnAttack.h"
-#include "generator/jaboPlans.h"
+#include "generator/attackPlans.h"
 #include "generator/jaboSteps.h"
 #include "generator/playerLines.h"
 
@@ -53,16 +51,6 @@ const columnSentences trainSentences = {
     "to grid {end}, and attack it viciously!"};
 
 enum class columnStep { closeAirSupport, interdiction };
-
-// Ties between equally attacked units go to the first of them in list order,
-// or to the last when `lastOfEquals`. Reach plays no part in the choice.
-template <typename vehicleKind, int step>
-std::string chooseJaboTargetColumn(generationRun& run, const ptrList<vehicleKind, step>& enemies,
-                                   bool lastOfEquals) {
-  const int found = run.orderOf(enemies, lastOfEquals ? equalsTaken::last : equalsTaken::first)
-                        .first(enemies, std::numeric_limits<int>::max(), [](const vehicleKind&) { return true; });
-  return enemies.at(found < 0 ? 0 : found).chiefName;
-}
 
 template <typename vehicleKind, int step>
 bool attackColumn(generationRun& run, ptrList<vehicleKind, step>& enemies,

@@ -4,7 +4,7 @@
 
 #include "generator/briefingText.h"
 #include "generator/groupReach.h"
-#include "generator/jaboPlans.h"
+#include "generator/attackPlans.h"
 #include "generator/jaboSteps.h"
 #include "generator/playerLines.h"
 #include "generator/strikeTarget.h"
