@@ -111,3 +111,8 @@ void planJaboStrike(plane& first, const position& target, const std::string& obj
   writeClimbOut(first);
   planLevelStrike(first, target, 300, 400, aimedAt(objectName, lowLevelAttack.attackOptions));
 }
+
+takeOffOrder climbToApproach(generationRun& run) {
+  const double altitude = run.current().waypoints[5].z;
+  return {takeOffFamily::climb, run.side() == missionSide::red ? wholeFeet(altitude) : wholeMetres(altitude)};
+}

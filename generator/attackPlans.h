@@ -9,6 +9,8 @@
 // text; one without an object to aim at is a "GATTACK_POINT" without one.
 #include <string>
 
+#include "generator/generationRun.h"
+#include "generator/playerLines.h"
 #include "world/plane.h"
 #include "world/vehicle.h"
 
@@ -34,3 +36,8 @@ void planBomberDiveStrike(plane& first, const position& target, const std::strin
 
 // Waypoints 1 to 8, the attack at 300 m on waypoint 6 aimed at `objectName`.
 void planJaboStrike(plane& first, const position& target, const std::string& objectName);
+
+// The take-off order of the current group once its attack is planned: climb to
+// the altitude of the approach point, named in feet to red groups and in metres
+// to blue ones.
+takeOffOrder climbToApproach(generationRun& run);
