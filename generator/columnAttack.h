@@ -1,12 +1,13 @@
 #pragma once
-// Attacks on ground columns: choosing the column, finding own troops in contact
-// with it, the grids of its path, and the flight plan of a bomber attack on one
-// of its units.
+// Attacks on ground columns by bombers and jabos: choosing the column, finding
+// own troops in contact with it and the grids of its path. The flight plans are
+// in generator/attackPlans.h.
 //
 // A unit stands where the first point of its route window lies. A unit whose
 // window holds no point (every unit of a column but the first) has no position:
 // it is never within reach, never counts as troops in contact, and is never
 // attacked, so no plan is ever aimed at the map's corner.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,24 @@ inline bool withinReach(const vehicle& unit, const groupReach& reach) {
   return hasPosition(unit) && reach.covers(unit.getPosition());
 }
 
-// The column of the least-attacked unit within reach, the last of equals. Unit
-// 0's column is the starting choice even out of reach.
+// The bombers' choice: the column of the least-attacked unit within reach, the
+// last of equals. Unit 0's column is the starting choice even out of reach.
 template <typename vehicleKind, int step>
 std::string chooseTargetColumn(generationRun& run, const ptrList<vehicleKind, step>& enemies,
                                const groupReach& reach) {
   const int found = run.orderOf(enemies, equalsTaken::last)
                         .first(enemies, enemies.at(0).timesTargeted,
                                [&reach](const vehicleKind& unit) { return withinReach(unit, reach); });
+  return enemies.at(found < 0 ? 0 : found).chiefName;
+}
+
+// The jabos' choice: the column of the least-attacked unit of the whole list,
+// the first of equals or, when `lastOfEquals`, the last. Reach plays no part.
+template <typename vehicleKind, int step>
+std::string chooseJaboTargetColumn(generationRun& run, const ptrList<vehicleKind, step>& enemies,
+                                   bool lastOfEquals) {
+  const int found = run.orderOf(enemies, lastOfEquals ? equalsTaken::last : equalsTaken::first)
+                        .first(enemies, std::numeric_limits<int>::max(), [](const vehicleKind&) { return true; });
   return enemies.at(found < 0 ? 0 : found).chiefName;
 }
 
@@ -95,11 +106,6 @@ closeSupport findCloseSupport(generationRun& run, const ptrList<enemyKind, enemy
   }
   return support;
 }
-
-enum class attackForm { level, dive };
-
-// Waypoints 1 to 9, the attack on the unit at waypoint 7 ("GATTACK_TARG").
-void planColumnAttack(plane& first, const vehicle& target, attackForm form);
 
 // The grid of the last point of a unit's route. A unit without a route takes
 // that of its column's first unit in the list, else the grid where it stands;
