@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "campaign/pilot.h"
-#include "pilotFixtures.h"
+#include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

@@ -6,7 +6,7 @@
 
 #include "campaign/campaignDate.h"
 #include "campaign/pilot.h"
-#include "pilotFixtures.h"
+#include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "campaign/pilot.h"
-#include "pilotFixtures.h"
+#include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
 #include "world/programForm.h"

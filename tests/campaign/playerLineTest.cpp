@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "campaign/pilot.h"
-#include "pilotFixtures.h"
+#include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 
 TEST(playerLine, theRankChoosesTheAircraftInFlightsOfTheLargestFlightsSize) {

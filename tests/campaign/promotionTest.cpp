@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign/pilot.h"
-#include "pilotFixtures.h"
+#include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
 
@@ -41,6 +41,10 @@ TEST(promotion, oneRankEachTimeTheScorePassesAHundredWithItsNotice) {
       {"exactly 100", "100", "0", "6", "NoString", 6, "NoString", &britishRanks},
       {"100.5", "100.5", "0", "6", "NoString", 5, promoted + "Pilot Officer. ", &britishRanks},
       {"95 hours and a victory", "95", "1", "6", "NoString", 5, promoted + "Pilot Officer. ", &britishRanks},
+      // A victory weighs ten hours: these two straddle the first step, so a
+      // change of either weight moves one of them across it.
+      {"90 hours and a victory", "90", "1", "6", "NoString", 6, "NoString", &britishRanks},
+      {"91 hours and a victory", "91", "1", "6", "NoString", 5, promoted + "Pilot Officer. ", &britishRanks},
       {"700.5 in one step", "700.5", "0", "6", "NoString", 0, promoted + "Group Captain. ", &britishRanks},
       {"far beyond the table", "1e300", "2147483647", "6", "NoString", 0, promoted + "Group Captain. ",
        &britishRanks},

@@ -7,7 +7,7 @@
 #include "campaign/campaignDate.h"
 #include "campaign/restoringPasses.h"
 #include "mission/missionText.h"
-#include "restoringFixtures.h"
+#include "support/restoringFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

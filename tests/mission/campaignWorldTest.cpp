@@ -7,11 +7,12 @@
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "support/templateMissionFixtures.h"
+#include "support/windowsText.h"
 #include "world/airGroupStore.h"
 #include "world/facilityStore.h"
 #include "world/programForm.h"
 #include "worldReport.h"
-#include "worldTemplate.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ TEST(campaignWorld, aBicycleThatIsNoSiteBuildingHasNoEntry) {
   tempFolder folder;
   firstLoad(folder);
   // A marker added after the stores were written belongs to no site.
-  std::string lines = worldTemplateLines();
-  lines.insert(lines.find("[Buildings]"), "  Static9 Stationary.Bicycle gb 10.00 10.00 0.00\n");
-  folder.write("world.mis", lines);
+  templateMissionParts mission;
+  mission.stationary.push_back("Static9 Stationary.Bicycle gb 10.00 10.00 0.00");
+  folder.write("world.mis", mission.text());
   const missionText text("world.mis");
   for (int k = 0; k < text.entryTag.count(); ++k) EXPECT_NE(text.entryTag.copyAt(k), "Static9");
   EXPECT_EQ(text.entryTag.count(), 40);
@@ -318,9 +319,9 @@ TEST(campaignWorldDeathTest, aColumnOfMoreUnitsThanItHoldsEndsTheLoadBeforeTheCo
     EXPECT_EQ(storeSnapshot(folder), files);
   }
   tempFolder folder;
-  std::string lines = worldTemplateLines();
-  lines.replace(lines.find("/num_units 3"), 12, "/num_units 1001");
-  folder.write("world.mis", windowsFormWithMark(lines));
+  templateMissionParts mission;
+  mission.columns[0].chief = "0_Chief Armor.Tank_A gb /num_units 1001";
+  folder.write("world.mis", windowsFormWithMark(mission.text()));
   EXPECT_EXIT(
       {
         scriptedErrorConsole script(worldTemplateAnswers() + std::string("c\n"));

@@ -8,11 +8,11 @@
 
 #include "campaign/campaignEndMessage.h"
 #include "campaign/pilot.h"
-#include "campaign/pilotFixtures.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
 #include "platform/textFile.h"
+#include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

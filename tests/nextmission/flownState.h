@@ -3,86 +3,48 @@
 // it: red and blue air groups with their flight lines (one aircraft name in two
 // flights of the red group, a blue group of a single aircraft), two red columns
 // whose names overlap ("0_Chief" is part of "10_Chief") and a blue ship, a red
-// factory, subcontractor and airfield, artillery and a radar.
+// factory, subcontractor and airfield, artillery and a radar. It keeps the
+// shared world's ship, sites without the port, and buildings.
 #include <string>
 
+#include "support/templateMissionFixtures.h"
+
 inline std::string flownStateLines() {
-  return "[PARTS]\n"
-         "  core.100\n"
-         "[MAIN]\n"
-         "  MAP Land$English_Channel_1940\n"
-         "  BattleArea 0 0 350000 300000 10000\n"
-         "  TIME 12\n"
-         "  player W_RAF_1.000\n"
-         "[AirGroups]\n"
-         "  W_RAF_1.01\n"
-         "  W_LW_2.01\n"
-         "  W_LW_2.02\n"
-         "[W_RAF_1.01]\n"
-         "  Flight0 1 2 3\n"
-         "  Flight1 11 2\n"
-         "  Class Aircraft.ModelF\n"
-         "  Formation VIC3\n"
-         "  CallSign 23\n"
-         "  Fuel 100\n"
-         "  Weapons 1 1\n"
-         "[W_RAF_1.01_Way]\n"
-         "  TAKEOFF 50000.00 50000.00 0.00 0.00\n"
-         "  NORMFLY 60000.00 60000.00 1500.00 300.00\n"
-         "[W_LW_2.01]\n"
-         "  Flight0 1 2\n"
-         "  Class Aircraft.ModelB\n"
-         "  Formation FINGERFOUR\n"
-         "  CallSign 26\n"
-         "  Fuel 100\n"
-         "  Weapons 1 2\n"
-         "[W_LW_2.01_Way]\n"
-         "  NORMFLY 250000.00 200000.00 2500.00 300.00\n"
-         "[W_LW_2.02]\n"
-         "  Flight0 1\n"
-         "  Class Aircraft.ModelB\n"
-         "  Formation FINGERFOUR\n"
-         "  CallSign 27\n"
-         "  Fuel 100\n"
-         "  Weapons 1 2\n"
-         "[W_LW_2.02_Way]\n"
-         "  NORMFLY 260000.00 200000.00 2500.00 300.00\n"
-         "[CustomChiefs]\n"
-         "[Chiefs]\n"
-         "  0_Chief Armor.Tank_A gb /num_units 5\n"
-         "  10_Chief Armor.Tank_A gb /num_units 1\n"
-         "  1_Chief Ship.Boat_C de\n"
-         "[0_Chief_Road]\n"
-         "  100500.00 100000.00 38.40  0 2 6.11\n"
-         "  150000.00 100000.00 38.40\n"
-         "  199500.00 100000.00 38.40\n"
-         "[10_Chief_Road]\n"
-         "  300000.00 250000.00 38.40  0 2 6.11\n"
-         "  310000.00 250000.00 38.40\n"
-         "[1_Chief_Road]\n"
-         "  230000.00 60000.00 0.00  0 2 2.78\n"
-         "  231000.00 60000.00 0.00\n"
-         "[Stationary]\n"
-         "  Static1 Stationary.Bicycle gb 100000.00 100000.00 0.00\n"
-         "  Static2 Stationary.Bicycle gb 100100.00 100000.00 0.00\n"
-         "  Static3 Stationary.Bicycle gb 100200.00 100000.00 0.00\n"
-         "  Static4 Stationary.Bicycle gb 100300.00 100000.00 0.00\n"
-         "  Static5 Stationary.Tent gb 100000.00 100500.00 0.00\n"
-         "  Static20 Stationary.Bicycle gb 200000.00 100000.00 0.00\n"
-         "  Static21 Stationary.Bicycle gb 200100.00 100000.00 0.00\n"
-         "  Static22 Stationary.Bicycle gb 200200.00 100000.00 0.00\n"
-         "  Static23 Stationary.Bicycle gb 200300.00 100000.00 0.00\n"
-         "  Static30 Stationary.Fordson_N gb 50100.00 50000.00 0.00\n"
-         "  Static31 Stationary.Fordson_N gb 50200.00 50000.00 0.00\n"
-         "  Static32 Stationary.Fordson_N gb 50300.00 50000.00 0.00\n"
-         "  Static33 Stationary.Fordson_N gb 50400.00 50000.00 0.00\n"
-         "  Static50 Artillery.Flak37 gb 120000.00 120000.00 0.00 /timeout 0\n"
-         "  Static51 Artillery.Flak37 de 240000.00 60000.00 0.00 /timeout 0\n"
-         "  Static52 Stationary.Radar.EnglishRadar1 gb 90000.00 90000.00 0.00\n"
-         "[Buildings]\n"
-         "  0_bld buildings.House$Shed 1 100000.00 100000.00 0.00\n"
-         "[BuildingsLinks]\n";
+  templateMissionParts state;
+  state.parts = {"core.100"};
+  state.main = {"MAP Land$English_Channel_1940", "BattleArea 0 0 350000 300000 10000", "TIME 12",
+                "player W_RAF_1.000"};
+  state.beforeAirGroups.clear();
+  const std::vector<std::string> fighterWaypoints = state.airGroups[0].waypoints;
+  state.airGroups = {
+      {"W_RAF_1.01",
+       {"Flight0 1 2 3", "Flight1 11 2", "Class Aircraft.ModelF", "Formation VIC3", "CallSign 23", "Fuel 100",
+        "Weapons 1 1"},
+       fighterWaypoints},
+      {"W_LW_2.01",
+       {"Flight0 1 2", "Class Aircraft.ModelB", "Formation FINGERFOUR", "CallSign 26", "Fuel 100", "Weapons 1 2"},
+       {"NORMFLY 250000.00 200000.00 2500.00 300.00"}},
+      {"W_LW_2.02",
+       {"Flight0 1", "Class Aircraft.ModelB", "Formation FINGERFOUR", "CallSign 27", "Fuel 100", "Weapons 1 2"},
+       {"NORMFLY 260000.00 200000.00 2500.00 300.00"}},
+  };
+  const std::vector<std::string> tankRoad = state.columns[0].road;
+  const templateColumn ship = state.columns[1];
+  state.columns = {
+      {"0_Chief Armor.Tank_A gb /num_units 5", tankRoad},
+      {"10_Chief Armor.Tank_A gb /num_units 1",
+       {"300000.00 250000.00 38.40  0 2 6.11", "310000.00 250000.00 38.40"}},
+      ship,
+  };
+  for (const char* port : {"Static40 Stationary.Unic_P107 de 230500.00 60000.00 0.00",
+                           "Static41 Stationary.Unic_P107 de 230600.00 60000.00 0.00",
+                           "Static42 Stationary.Unic_P107 de 230700.00 60000.00 0.00",
+                           "Static43 Stationary.Unic_P107 de 230800.00 60000.00 0.00",
+                           "Static44 Stationary.Environment.PortCrane de 230600.00 60500.00 0.00"}) {
+    removeLine(state.stationary, port);
+  }
+  return state.text();
 }
 
 // The console answers for building the stores from the state: its two models' data.
-inline const char* flownStateAnswers() { return "9000 800000 1\n7000 600000 2\n"; }
+inline const char* flownStateAnswers() { return worldTemplateAnswers(); }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "campaign/campaignDate.h"
-#include "campaign/pilotFixtures.h"
-#include "campaign/restoringFixtures.h"
 #include "mission/missionText.h"
+#include "support/pilotFixtures.h"
+#include "support/restoringFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

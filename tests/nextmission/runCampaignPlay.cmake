@@ -11,6 +11,7 @@
 #     -DPLAYS=tests/nextmission/campaignPlay -DLISTING=tests/nextmission/campaignPlay.sha256 \
 #     -DWORK=/tmp/campaign-play -P tests/nextmission/runCampaignPlay.cmake
 # Variables: VORNFORGE, VORNHOLD, EXAMPLES, PLAYS, LISTING, WORK, EMULATOR (may be empty), UPDATE.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/checksumListing.cmake)
 foreach(path VORNFORGE VORNHOLD EXAMPLES PLAYS LISTING WORK)
   get_filename_component(${path} "${${path}}" ABSOLUTE)
 endforeach()
@@ -45,25 +46,7 @@ foreach(log IN LISTS logs)
   endif()
   runProgram("${VORNHOLD}" "${PLAYS}/pause.txt" "Vornhold after ${log}")
   string(APPEND listing "${run}:\n")
-  file(GLOB_RECURSE written RELATIVE "${WORK}" "${WORK}/*")
-  list(SORT written)
-  foreach(name IN LISTS written)
-    file(SHA256 "${WORK}/${name}" hash)
-    string(APPEND listing "${hash}  ${name}\n")
-  endforeach()
+  appendChecksums(listing "${WORK}")
 endforeach()
-
-if(UPDATE)
-  file(WRITE "${LISTING}" "${listing}")
-  file(REMOVE_RECURSE "${WORK}")
-  message(STATUS "Wrote ${LISTING}")
-  return()
-endif()
-
-file(READ "${LISTING}" expected)
-if(NOT listing STREQUAL expected)
-  # The files of the last run are left in WORK for a look at what differs.
-  message(FATAL_ERROR "The files written in ${WORK} differ from ${LISTING}.\n"
-    "Written:\n${listing}\nExpected:\n${expected}")
-endif()
-file(REMOVE_RECURSE "${WORK}")
+# The files of the last run are left in WORK when they differ.
+checkChecksums("${listing}" "${LISTING}" "${WORK}" "${UPDATE}")

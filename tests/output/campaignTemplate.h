@@ -5,111 +5,34 @@
 // one blue), three ground columns with roads, a factory, a subcontractor, an
 // airfield and a port of four buildings each, stationary objects that belong to
 // no site, artillery of both sides and a radar station last, then "[Buildings]"
-// and a trailing section.
+// and a trailing section. It is the shared world with those additions.
 #include <string>
 
+#include "support/templateMissionFixtures.h"
+
 inline std::string campaignTemplateLines() {
-  return "[PARTS]\n"
-         "  core.100\n"
-         "  bob.100\n"
-         "[MAIN]\n"
-         "  MAP Land$English_Channel_1940\n"
-         "  BattleArea 0 0 350000 300000 10000\n"
-         "  TIME 12\n"
-         "  WeatherIndex 0\n"
-         "  CloudsHeight 1000\n"
-         "  Humidity 40\n"
-         "  BreezeActivity 10\n"
-         "  ThermalActivity 10\n"
-         "  player W_RAF_1.000\n"
-         "[GlobalWind_0]\n"
-         "  Power 3.000 0.000 0.000\n"
-         "[Notes]\n"
-         "  MAP Land$Second_Map\n"
-         "[splines]\n"
-         "[AirGroups]\n"
-         "  W_RAF_1.01\n"
-         "  W_RAF_2.01\n"
-         "  W_LW_2.01\n"
-         "[W_RAF_1.01]\n"
-         "  Flight0  1 2 3\n"
-         "  Flight1  11\n"
-         "  Class Aircraft.ModelF\n"
-         "  Formation VIC3\n"
-         "  CallSign 23\n"
-         "  Fuel 40\n"
-         "  Weapons 1 1\n"
-         "  Belt _Gun00 Gun.Browning MainBelt 3 11\n"
-         "  Skill 0.3 0.3 0.3 0.3\n"
-         "  Skin1 custom.jpg\n"
-         "  Serial10 K 9\n"
-         "[W_RAF_1.01_Way]\n"
-         "  TAKEOFF 50000.00 50000.00 0.00 0.00\n"
-         "  NORMFLY 60000.00 60000.00 1500.00 300.00\n"
-         "[W_RAF_2.01]\n"
-         "  Flight0  1 2\n"
-         "  Class Aircraft.ModelF\n"
-         "  Formation VIC3\n"
-         "  CallSign 24\n"
-         "  Fuel 100\n"
-         "  Weapons 1 1\n"
-         "[W_RAF_2.01_Way]\n"
-         "  TAKEOFF 50500.00 50000.00 0.00 0.00\n"
-         "[W_LW_2.01]\n"
-         "  Flight0  1 2\n"
-         "  Class Aircraft.ModelB\n"
-         "  Formation FINGERFOUR\n"
-         "  CallSign 26\n"
-         "  Fuel 100\n"
-         "  Weapons 1 2\n"
-         "  Detonator Bomb.SC250 3 0 11\n"
-         "  Aging1 0.5\n"
-         "[W_LW_2.01_Way]\n"
-         "  NORMFLY 250000.00 200000.00 2500.00 300.00\n"
-         "  ESCORT 250100.00 200100.00 2500.00 300.00 W_RAF_1.01 0\n"
-         "[CustomChiefs]\n"
-         "[Chiefs]\n"
-         "  0_Chief Armor.Tank_A gb /num_units 3\n"
-         "  1_Chief Ship.Boat_C de\n"
-         "  2_Chief Vehicle.Truck_B gb /sleep 0\n"
-         "[0_Chief_Road]\n"
-         "  100500.00 100000.00 38.40  0 2 6.11\n"
-         "  150000.00 100000.00 38.40\n"
-         "  199500.00 100000.00 38.40\n"
-         "[1_Chief_Road]\n"
-         "  S 1775 18 0.92 10.00 P 230000.00 60000.00  0 2 2.78\n"
-         "  231000.00 60000.00 0.00\n"
-         "[2_Chief_Road]\n"
-         "  120000.00 110000.00 0.00\n"
-         "  121000.00 110000.00 0.00\n"
-         "[Stationary]\n"
-         "  Static1 Stationary.Bicycle gb 100000.00 100000.00 0.00\n"
-         "  Static2 Stationary.Bicycle gb 100100.00 100000.00 0.00\n"
-         "  Static3 Stationary.Bicycle gb 100200.00 100000.00 0.00\n"
-         "  Static4 Stationary.Bicycle gb 100300.00 100000.00 0.00\n"
-         "  Static5 Stationary.Tent gb 100000.00 100500.00 0.00\n"
-         "  Static20 Stationary.Bicycle gb 200000.00 100000.00 0.00\n"
-         "  Static21 Stationary.Bicycle gb 200100.00 100000.00 0.00\n"
-         "  Static22 Stationary.Bicycle gb 200200.00 100000.00 0.00\n"
-         "  Static23 Stationary.Bicycle gb 200300.00 100000.00 0.00\n"
-         "  Static30 Stationary.Fordson_N gb 50100.00 50000.00 0.00\n"
-         "  Static31 Stationary.Fordson_N gb 50200.00 50000.00 0.00\n"
-         "  Static32 Stationary.Fordson_N gb 50300.00 50000.00 0.00\n"
-         "  Static33 Stationary.Fordson_N gb 50400.00 50000.00 0.00\n"
-         "  Static40 Stationary.Unic_P107 de 230500.00 60000.00 0.00\n"
-         "  Static41 Stationary.Unic_P107 de 230600.00 60000.00 0.00\n"
-         "  Static42 Stationary.Unic_P107 de 230700.00 60000.00 0.00\n"
-         "  Static43 Stationary.Unic_P107 de 230800.00 60000.00 0.00\n"
-         "  Static44 Stationary.Environment.PortCrane de 230600.00 60500.00 0.00\n"
-         "  Static50 Artillery.Flak37 gb 120000.00 120000.00 0.00 /timeout 0\n"
-         "  Static51 Artillery.Flak37 de 240000.00 60000.00 0.00 /timeout 0\n"
-         "  Static52 Stationary.Radar.EnglishRadar1 gb 90000.00 90000.00 0.00\n"
-         "[Buildings]\n"
-         "  0_bld buildings.House$Shed 1 100000.00 100000.00 0.00\n"
-         "[BuildingsLinks]\n"
-         "[Trigger]\n"
-         "  trigger1 TTime 30\n";
+  templateMissionParts mission;
+  insertLineAfter(mission.main, "CloudsHeight 1000", "Humidity 40");
+  mission.beforeAirGroups.insert(mission.beforeAirGroups.begin() + 1, {"Notes", {"MAP Land$Second_Map"}});
+
+  std::vector<std::string>& fighters = mission.airGroups[0].lines;
+  replaceLine(fighters, "Fuel 100", "Fuel 40");
+  insertLineAfter(fighters, "Weapons 1 1", "Belt _Gun00 Gun.Browning MainBelt 3 11");
+  fighters.push_back("Serial10 K 9");
+  mission.airGroups[1].lines.push_back("Aging1 0.5");
+  mission.airGroups.insert(mission.airGroups.begin() + 1,
+                           {"W_RAF_2.01",
+                            {"Flight0  1 2", "Class Aircraft.ModelF", "Formation VIC3", "CallSign 24",
+                             "Fuel 100", "Weapons 1 1"},
+                            {"TAKEOFF 50500.00 50000.00 0.00 0.00"}});
+
+  // The ship's first road point in the form with a spline point.
+  mission.columns[1].road[0] = "S 1775 18 0.92 10.00 P 230000.00 60000.00  0 2 2.78";
+  mission.columns.push_back(
+      {"2_Chief Vehicle.Truck_B gb /sleep 0", {"120000.00 110000.00 0.00", "121000.00 110000.00 0.00"}});
+  mission.trailing.push_back({"Trigger", {"trigger1 TTime 30"}});
+  return mission.text();
 }
 
 // The data of its two aircraft models, as the console asks for them.
-inline const char* campaignTemplateAnswers() { return "9000 800000 1\n7000 600000 2\n"; }
+inline const char* campaignTemplateAnswers() { return worldTemplateAnswers(); }

@@ -6,6 +6,7 @@
 #     -DLISTING=tests/setup/exampleCampaign.sha256 -DWORK=/tmp/example-campaign \
 #     -P tests/setup/runExampleCampaign.cmake
 # Variables: PROGRAM, EXAMPLES, LISTING, WORK, EMULATOR (may be empty), UPDATE.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/checksumListing.cmake)
 foreach(path PROGRAM EXAMPLES LISTING WORK)
   get_filename_component(${path} "${${path}}" ABSOLUTE)
 endforeach()
@@ -24,25 +25,6 @@ if(NOT exitCode EQUAL 0)
   message(FATAL_ERROR "Vornforge ended with ${exitCode} in ${WORK}\n${printed}\n${errors}")
 endif()
 
-file(GLOB_RECURSE written RELATIVE "${WORK}" "${WORK}/*")
-list(SORT written)
 set(listing "")
-foreach(name IN LISTS written)
-  file(SHA256 "${WORK}/${name}" hash)
-  string(APPEND listing "${hash}  ${name}\n")
-endforeach()
-
-if(UPDATE)
-  file(WRITE "${LISTING}" "${listing}")
-  file(REMOVE_RECURSE "${WORK}")
-  message(STATUS "Wrote ${LISTING}")
-  return()
-endif()
-
-file(READ "${LISTING}" expected)
-if(NOT listing STREQUAL expected)
-  # The files are left in WORK for a look at what differs.
-  message(FATAL_ERROR "The files written in ${WORK} differ from ${LISTING}.\n"
-    "Written:\n${listing}\nExpected:\n${expected}")
-endif()
-file(REMOVE_RECURSE "${WORK}")
+appendChecksums(listing "${WORK}")
+checkChecksums("${listing}" "${LISTING}" "${WORK}" "${UPDATE}")

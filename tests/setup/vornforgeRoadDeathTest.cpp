@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "mission/worldTemplate.h"
 #include "support/faultyFiles.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "support/templateMissionFixtures.h"
+#include "support/windowsText.h"
 #include "vornforgeSession.h"
 
 namespace fs = std::filesystem;
@@ -81,9 +82,9 @@ TEST(vornforgeRoadDeathTest, theRemovalPauseWithoutAnAnswerDeletesNothing) {
 }
 
 TEST(vornforgeRoadDeathTest, aTemplateWithoutAPilotEndsTheProgramAndWritesNothing) {
-  std::string withoutPlayer = worldTemplateLines();
-  withoutPlayer.erase(withoutPlayer.find("  player"), withoutPlayer.find('\n', withoutPlayer.find("  player")) -
-                                                          withoutPlayer.find("  player") + 1);
+  templateMissionParts mission;
+  removeLine(mission.main, "player W_RAF_1.000");
+  const std::string withoutPlayer = mission.text();
   const struct {
     const char* what;
     const char* answers;

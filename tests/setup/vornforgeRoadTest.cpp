@@ -8,8 +8,9 @@
 #include <string>
 
 #include "mission/campaignWorld.h"
-#include "mission/worldTemplate.h"
 #include "support/tempFolder.h"
+#include "support/templateMissionFixtures.h"
+#include "support/windowsText.h"
 #include "vornforgeSession.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,3 @@
+// setup and nextmission stand side by side.
+#include "nextmission/vornholdRoad.h"
+#include "output/missionWriter.h"
