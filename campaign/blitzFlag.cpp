@@ -5,18 +5,15 @@
 #include "campaign/oneValueFile.h"
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
-
-namespace {
-const char* const blitzFile = "cBlitz";
-}
+#include "world/campaignFileNames.h"
 
 blitzFlag::blitzFlag() { readOrAsk(); }
 
 void blitzFlag::readOrAsk() {
   std::string line;
-  if (readFirstLine(blitzFile, line)) {
+  if (readFirstLine(blitzFileName, line)) {
     const auto digit = firstDigitOf(line);
-    if (!digit) reportDamagedFile("cBlitz file corrupt!");
+    if (!digit) reportDamagedFile(std::string(blitzFileName) + " file corrupt!");
     flag = *digit != 0;
     return;
   }
@@ -37,4 +34,4 @@ void blitzFlag::ask() {
   flag = answer == 'y';
 }
 
-void blitzFlag::write() const { writeOneValue(blitzFile, flag ? 1 : 0); }
+void blitzFlag::write() const { writeOneValue(blitzFileName, flag ? 1 : 0); }

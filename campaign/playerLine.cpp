@@ -3,6 +3,7 @@
 #include "campaign/pilot.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 
 std::string pilot::playerLine() {
   if (message_ == noPlanesLeftNotice) return std::string();
@@ -15,7 +16,7 @@ std::string pilot::playerLine() {
     squadronDigit = squadron_[dot + 1] - '0';
   }
 
-  const auto groupsKept = airGroupStore::shared("VORNMission.state");
+  const auto groupsKept = airGroupStore::shared(stateFileName);
   const airGroupStore& groups = *groupsKept;
   int living = 0;
   int flightSize = 0;

@@ -3,13 +3,13 @@
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
 
 namespace {
 
-const char* const fileName = "planes.dat";
 const char* const lineMarker = "@@*%!";
 const char* const separator = "**************************";
 constexpr int recordLines = 26;
@@ -17,7 +17,7 @@ constexpr int rosterLines = 24;
 constexpr int headerWords = 32;
 constexpr int rosterWords = 11;
 
-[[noreturn]] void damaged() { reportDamagedFile("planes.dat file corrupt!"); }
+[[noreturn]] void damaged() { reportDamagedFile(std::string(planesFileName) + " file corrupt!"); }
 
 // A field that would be empty is written as "NoString", so that every field is a word.
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
@@ -59,7 +59,7 @@ int lineCount(const std::string& word, int capacity) {
 void airGroupStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const airGroupStore> airGroupStore::shared(const std::string& missionFile) {
-  return keptStore<airGroupStore>(fileName, missionFile);
+  return keptStore<airGroupStore>(planesFileName, missionFile);
 }
 
 void airGroupStore::appendCopyOf(const airGroupStore& other) {
@@ -82,7 +82,7 @@ void airGroupStore::appendCopyOf(const airGroupStore& other) {
 }
 
 void airGroupStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(fileName));
+  const textView lines(cachedTextLines(planesFileName));
   if (!lines.opened()) {
     const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
@@ -193,7 +193,7 @@ void airGroupStore::write() const {
     }
     content += std::string(separator) + '\n';
   }
-  writeWholeFile(fileName, std::move(content));
+  writeWholeFile(planesFileName, std::move(content));
 }
 
 int airGroupStore::anyAlive(const std::string& cls, const std::string& side) const {

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 #include "world/keptStore.h"
 #include "world/lastRoadPoint.h"
 #include "world/substitutions.h"
@@ -12,13 +13,12 @@
 
 namespace {
 
-const char* const fileName = "chiefs.dat";
 const char* const lineMarker = "@%!##@";
 const std::string separator(51, '*');
 // What the texts of this file hold in place of a blank.
 const char bang = '!';
 
-[[noreturn]] void damaged() { reportDamagedFile("chiefs.dat file corrupt!"); }
+[[noreturn]] void damaged() { reportDamagedFile(std::string(chiefsFileName) + " file corrupt!"); }
 
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
 
@@ -46,7 +46,7 @@ double doubleOf(const std::string& word) {
 void chiefStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const chiefStore> chiefStore::shared(const std::string& missionFile) {
-  return keptStore<chiefStore>(fileName, missionFile);
+  return keptStore<chiefStore>(chiefsFileName, missionFile);
 }
 
 void chiefStore::appendCopyOf(const chiefStore& other) {
@@ -63,7 +63,7 @@ void chiefStore::appendCopyOf(const chiefStore& other) {
 }
 
 void chiefStore::readFromFiles(const std::string& missionFile) {
-  const textView lines(cachedTextLines(fileName));
+  const textView lines(cachedTextLines(chiefsFileName));
   if (!lines.opened()) {
     const unsigned long long answersBefore = console::waits();
     buildFromMission(missionFile);
@@ -147,7 +147,7 @@ void chiefStore::write() const {
     }
     content += separator + '\n';
   }
-  writeWholeFile(fileName, std::move(content));
+  writeWholeFile(chiefsFileName, std::move(content));
 }
 
 bool chiefStore::anyAlive(const std::string& cls, const std::string& side) const {

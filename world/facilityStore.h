@@ -48,5 +48,3 @@ class facilityStore {
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
-
-extern const char* const facilitiesFileName;

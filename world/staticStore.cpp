@@ -1,12 +1,11 @@
 #include "world/staticStore.h"
 
 #include "platform/damagedFileReport.h"
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
-
-const char* const staticFileName = "static.dat";
 
 namespace {
 
