@@ -21,6 +21,14 @@ void blitzFlag::readOrAsk() {
   write();
 }
 
+// Constructing a flag reads the file or asks (`readOrAsk`).
+void blitzFlag::askWhenMissing() { const blitzFlag setting; }
+
+void blitzFlag::askWhenMissingAndRewrite() {
+  const blitzFlag setting;
+  setting.write();
+}
+
 void blitzFlag::ask() {
   console& dialogue = console::active();
   dialogue.print("\n\nDo You plan to run this campaign with\n");

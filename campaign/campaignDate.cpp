@@ -21,6 +21,8 @@ constexpr int shiftYears = 52;
 
 campaignDate::campaignDate() { read(); }
 
+void campaignDate::askStartDateWhenMissing() { const campaignDate date; }
+
 void campaignDate::read() {
   textList<2> lines;
   if (!readTextLines(campaignTimeFileName, lines)) {

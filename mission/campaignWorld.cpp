@@ -120,6 +120,8 @@ void addStaticCopies(const ptrList<objectKind, storeStep>& objects, const std::s
 
 campaignWorld::campaignWorld(const std::string& missionFile) { load(missionFile); }
 
+void campaignWorld::checkStores(const std::string& missionFile) { const campaignWorld checked(missionFile); }
+
 void campaignWorld::load(const std::string& missionFile) {
   loadAirGroups(missionFile);
   loadColumns(missionFile);

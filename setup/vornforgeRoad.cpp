@@ -179,41 +179,49 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   dialogue.waitForC();
 }
 
+// The template becomes the campaign: its stores, the clock, the pilot and the
+// first state, which is backed up once the user has had the chance to edit the
+// databases. The world and the template's text go with the call.
+void writeFirstState(console& dialogue, const std::string& templateFile) {
+  modeFlag setUpMode;
+  setUpMode.set(1);
+  campaignWorld world(templateFile);
+  missionText text(templateFile);
+  refreshRoutes(world, text);
+  campaignDate::askStartDateWhenMissing();
+  if (fileOpensForReading(logBookFileName)) {
+    setUpReturningPilot(dialogue, templateFile);
+  } else {
+    setUpNewPilot(templateFile);
+  }
+  writeMission(world, text, setUpMode);
+  setUpMode.set(0);
+  setUpMode.write();
+  backUpCampaignFiles();
+  dialogue.print("\nSaved the first state file!\n\n");
+  dialogue.waitForC();
+}
+
+void checkEditedStores(console& dialogue, const std::string& templateFile) {
+  dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
+  dialogue.print("files if those were edited. Keep in mind that everything will\n");
+  dialogue.print("work with the default values...\n\n");
+  campaignWorld::checkStores(templateFile);
+  commitHeldChanges();
+  dialogue.print("\nAparently, everything is OK!\n\n");
+  dialogue.waitForC();
+}
+
 void setUpFromTemplate(console& dialogue) {
   dialogue.print("\nPlease enter the name of the .mis file You built\n");
   dialogue.print("in the Full Mission Builder:\n\n");
   const std::string templateFile = dialogue.readLine();
   if (isCampaignOwnFile(templateFile)) stopAtCampaignFile(dialogue);
   if (!namesAPilot(templateFile)) stopWithoutPilot(dialogue);
-  blitzFlag blitz;
-  blitz.write();
+  blitzFlag::askWhenMissingAndRewrite();
   dialogue.print("\nType altitude and range in meters when prompted!\n\n");
-  modeFlag setUpMode;
-  setUpMode.set(1);
-  {
-    campaignWorld world(templateFile);
-    missionText text(templateFile);
-    refreshRoutes(world, text);
-    campaignDate date;
-    if (fileOpensForReading(logBookFileName)) {
-      setUpReturningPilot(dialogue, templateFile);
-    } else {
-      setUpNewPilot(templateFile);
-    }
-    writeMission(world, text, setUpMode);
-    setUpMode.set(0);
-    setUpMode.write();
-    backUpCampaignFiles();
-    dialogue.print("\nSaved the first state file!\n\n");
-    dialogue.waitForC();
-  }
-  dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
-  dialogue.print("files if those were edited. Keep in mind that everything will\n");
-  dialogue.print("work with the default values...\n\n");
-  { campaignWorld edited(templateFile); }
-  commitHeldChanges();
-  dialogue.print("\nAparently, everything is OK!\n\n");
-  dialogue.waitForC();
+  writeFirstState(dialogue, templateFile);
+  checkEditedStores(dialogue, templateFile);
   writeFirstMission(dialogue, templateFile);
 }
 
@@ -223,7 +231,7 @@ bool restoreBackup(console& dialogue) {
   dialogue.print("the backup:\n\n");
   const std::string folder = dialogue.readLine();
   if (!restoreFromBackupFolder(folder)) return false;
-  blitzFlag blitz;
+  blitzFlag::askWhenMissing();
   setUpReturningPilot(dialogue, stateFileName);
   backUpCampaignFiles();
   writeFirstMission(dialogue, stateFileName);
