@@ -72,6 +72,7 @@ void evaluateFlownMission(modeFlag& mode) {
   evaluateKillLog(date);
   updatePilotAfterMission(date);
   runGroundWar(date, mode);
+  // Twice: the second pass, reading what the first wrote, can put back a group the first marked destroyed.
   runUpdatePass(restoreAirGroups, date);
   runUpdatePass(restoreAirGroups, date);
   runUpdatePass(restoreChiefs, date);
