@@ -5,23 +5,28 @@
 #include "campaign/oneValueFile.h"
 #include "platform/console.h"
 #include "platform/damagedFileReport.h"
-
-namespace {
-const char* const blitzFile = "cBlitz";
-}
+#include "world/campaignFileNames.h"
 
 blitzFlag::blitzFlag() { readOrAsk(); }
 
 void blitzFlag::readOrAsk() {
   std::string line;
-  if (readFirstLine(blitzFile, line)) {
+  if (readFirstLine(blitzFileName, line)) {
     const auto digit = firstDigitOf(line);
-    if (!digit) reportDamagedFile("cBlitz file corrupt!");
+    if (!digit) reportDamagedFile(std::string(blitzFileName) + " file corrupt!");
     flag = *digit != 0;
     return;
   }
   ask();
   write();
+}
+
+// Constructing a flag reads the file or asks (`readOrAsk`).
+void blitzFlag::askWhenMissing() { const blitzFlag setting; }
+
+void blitzFlag::askWhenMissingAndRewrite() {
+  const blitzFlag setting;
+  setting.write();
 }
 
 void blitzFlag::ask() {
@@ -37,4 +42,4 @@ void blitzFlag::ask() {
   flag = answer == 'y';
 }
 
-void blitzFlag::write() const { writeOneValue(blitzFile, flag ? 1 : 0); }
+void blitzFlag::write() const { writeOneValue(blitzFileName, flag ? 1 : 0); }

@@ -16,6 +16,13 @@ class blitzFlag {
   // Rewrites "cBlitz" with "0" or "1" and no line end.
   void write() const;
 
+  // The set-up's two uses of the setting, each on a flag of its own that is not
+  // kept: `askWhenMissing` reads "cBlitz", asking the question and writing the
+  // answer only when the file is missing (`readOrAsk`); `askWhenMissingAndRewrite`
+  // then also rewrites the file, so that it holds "0" or "1" whatever it held.
+  static void askWhenMissing();
+  static void askWhenMissingAndRewrite();
+
   bool get() const { return flag; }
 
  private:

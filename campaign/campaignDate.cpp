@@ -8,12 +8,10 @@
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
 
 namespace {
-
-const char* const timeFile = "campaignTime";
-const char* const killLog = "kill.log";
 
 // Start years up to this one are kept `preEpochShift` years later.
 constexpr int lastShiftedYear = 1969;
@@ -23,9 +21,11 @@ constexpr int shiftYears = 52;
 
 campaignDate::campaignDate() { read(); }
 
+void campaignDate::askStartDateWhenMissing() { const campaignDate date; }
+
 void campaignDate::read() {
   textList<2> lines;
-  if (!readTextLines(timeFile, lines)) {
+  if (!readTextLines(campaignTimeFileName, lines)) {
     askStartDate();
     return;
   }
@@ -44,7 +44,7 @@ void campaignDate::read() {
     year = intField(*lines.get(5));
   }
   if (!currentSeconds || !start || !shifted || !hour || !yearDay || !year) {
-    reportDamagedFile("campaignTime file corrupt!");
+    reportDamagedFile(std::string(campaignTimeFileName) + " file corrupt!");
   }
 
   startTime = *start;
@@ -103,7 +103,7 @@ void campaignDate::write() {
                               (preEpochShift ? "1" : "0") + "\n" + formatInt(snapshotHour) +
                               "\n" + formatInt(snapshotYearDay) + "\n" +
                               formatInt(snapshotYear) + "\n";
-  writeWholeFile(timeFile, std::move(content));
+  writeWholeFile(campaignTimeFileName, std::move(content));
 }
 
 long long campaignDate::toTime() { return secondsOf(current); }
@@ -161,7 +161,7 @@ std::string campaignDate::season() const {
 void campaignDate::readMissionDuration() {
   bool found = false;
   std::string durationLine;
-  const bool opened = forEachTextLine(killLog, [&](std::string& line) {
+  const bool opened = forEachTextLine(killLogFileName, [&](std::string& line) {
     if (!found && line.find("duration") != std::string::npos) {
       found = true;
       durationLine = line;

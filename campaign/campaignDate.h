@@ -33,6 +33,11 @@ class campaignDate {
   // Rewrites "campaignTime"; normalises `current` in place.
   void write();
 
+  // The set-up's step for the clock: a date that is not kept is constructed, so
+  // the start date is asked and "campaignTime" written only when the file is
+  // missing; an existing file is read (a damaged one ends the program).
+  static void askStartDateWhenMissing();
+
   // `current` in seconds, normalised in place.
   long long toTime();
   // Whole days from `startTime` to `current`, cut toward zero.

@@ -1,24 +1,23 @@
 #include "campaign/campaignFileSet.h"
 
 #include "platform/textFile.h"
+#include "world/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
-const char* const backupFolderName = "DataBackup";
-
 void removeCampaignFiles() {
   for (const char* name :
-       {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "MissionCount", "mode",
-        "planes.dat", "VORNMission.briefing", "VORNMission.mis", "VORNMission.state", "static.dat",
-        "subcontractors.dat", "kill.log", "kill.log.evaluated", "cBlitz"}) {
+       {campaignTimeFileName, chiefsFileName, facilitiesFileName, factoriesFileName, missionCountFileName,
+        modeFileName, planesFileName, briefingFileName, missionFileName, stateFileName, staticFileName,
+        subcontractorsFileName, killLogFileName, evaluatedKillLogFileName, blitzFileName}) {
     removeWholeFile(name);
   }
 }
 
 void copyBackedUpFiles(const fs::path& from, const fs::path& to) {
-  for (const char* name : {"campaignTime", "chiefs.dat", "facilities.dat", "factories.dat", "mode",
-                           "planes.dat", "VORNMission.state", "static.dat", "subcontractors.dat",
-                           "cBlitz"}) {
+  for (const char* name : {campaignTimeFileName, chiefsFileName, facilitiesFileName, factoriesFileName,
+                           modeFileName, planesFileName, stateFileName, staticFileName,
+                           subcontractorsFileName, blitzFileName}) {
     copyWholeFile((from / name).string(), (to / name).string());
   }
 }

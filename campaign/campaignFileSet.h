@@ -7,9 +7,6 @@
 // ends the program (platform/textFile.h).
 #include <filesystem>
 
-// The backup folder in the working folder.
-extern const char* const backupFolderName;
-
 // Deletes the campaign's files from the working folder: the clock, the six
 // databases, the mode, the mission count, the Blitz setting, the state, the
 // mission, its briefing, the event log and its evaluated copy.

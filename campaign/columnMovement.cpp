@@ -4,6 +4,7 @@
 
 #include "campaign/columnKinds.h"
 #include "mission/missionText.h"
+#include "world/campaignFileNames.h"
 #include "world/chiefStore.h"
 #include "world/distances.h"
 #include "world/lastRoadPoint.h"
@@ -112,7 +113,7 @@ void turnSupplyColumns(const missionText& text) {
 
 void moveColumns(int minutes) {
   chiefStore store;
-  store.read("VORNMission.state");
+  store.read(stateFileName);
   for (int c = 0; c < store.chiefCount(); ++c) {
     road& points = *store.roads.get(c);
     const int last = lastRoadPoint(points);

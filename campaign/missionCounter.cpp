@@ -6,25 +6,22 @@
 #include "campaign/oneValueFile.h"
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
-
-namespace {
-const char* const counterFile = "MissionCount";
-}
+#include "world/campaignFileNames.h"
 
 missionCounter::missionCounter() { read(); }
 
 void missionCounter::read() {
   std::string line;
-  if (!readFirstLine(counterFile, line)) {
+  if (!readFirstLine(missionCountFileName, line)) {
     write();
     return;
   }
   const auto value = intField(line);
-  if (!value) reportDamagedFile("MissionCount file corrupt!");
+  if (!value) reportDamagedFile(std::string(missionCountFileName) + " file corrupt!");
   count = *value;
 }
 
-void missionCounter::write() const { writeOneValue(counterFile, count); }
+void missionCounter::write() const { writeOneValue(missionCountFileName, count); }
 
 void missionCounter::increment() {
   if (count < INT_MAX) ++count;

@@ -4,24 +4,21 @@
 
 #include "campaign/oneValueFile.h"
 #include "platform/damagedFileReport.h"
-
-namespace {
-const char* const modeFile = "mode";
-}
+#include "world/campaignFileNames.h"
 
 modeFlag::modeFlag() { createIfMissing(); }
 
 void modeFlag::createIfMissing() {
   std::string line;
-  if (!readFirstLine(modeFile, line)) write();
+  if (!readFirstLine(modeFileName, line)) write();
 }
 
 void modeFlag::read() {
   std::string line;
-  if (!readFirstLine(modeFile, line)) return;
+  if (!readFirstLine(modeFileName, line)) return;
   const auto digit = firstDigitOf(line);
-  if (!digit) reportDamagedFile("mode file corrupt!");
+  if (!digit) reportDamagedFile(std::string(modeFileName) + " file corrupt!");
   flag = *digit != 0;
 }
 
-void modeFlag::write() const { writeOneValue(modeFile, flag ? 1 : 0); }
+void modeFlag::write() const { writeOneValue(modeFileName, flag ? 1 : 0); }

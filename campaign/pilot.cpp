@@ -5,6 +5,7 @@
 #include "platform/numberText.h"
 #include "platform/textFile.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 #include "world/facilityStore.h"
 #include "world/noString.h"
 #include "world/textLines.h"
@@ -17,8 +18,6 @@ bool pilot::hasNoPlanesOrAirfieldsLeft() const {
 
 namespace {
 
-const char* const ranksFile = "ranks";
-const char* const logBookFile = "pilotLogBook";
 const char* const logBookMarker = "@@!&@";
 constexpr int logBookLines = 11;
 
@@ -40,7 +39,7 @@ void pilot::read(const std::string& missionFile) {
 
 void pilot::readRanks() {
   int slot = 0;
-  const bool opened = forEachTextLine(ranksFile, [this, &slot](std::string& line) {
+  const bool opened = forEachTextLine(ranksFileName, [this, &slot](std::string& line) {
     if (slot < rankCount) ranks_[slot++] = line;
   });
   if (!opened) chooseNation();
@@ -48,7 +47,7 @@ void pilot::readRanks() {
 
 void pilot::readLogBook(const std::string& missionFile) {
   textList<10> lines;
-  if (!readTextLines(logBookFile, lines)) {
+  if (!readTextLines(logBookFileName, lines)) {
     setUpNewPilot(missionFile);
     return;
   }
@@ -59,7 +58,7 @@ void pilot::readLogBook(const std::string& missionFile) {
   const auto alive = flagField(lines.copyAt(3));
   const auto rankIndex = intField(lines.copyAt(5));
   if (!complete || !hours || !victories || !alive || !rankIndex) {
-    reportDamagedFile("pilotLogBook file corrupt!");
+    reportDamagedFile(std::string(logBookFileName) + " file corrupt!");
   }
 
   name_ = lines.copyAt(0);
@@ -88,13 +87,13 @@ void pilot::setUpNewPilot(const std::string& missionFile) {
 void pilot::write() const {
   std::string ranksText;
   for (const std::string& title : ranks_) ranksText += title + '\n';
-  writeWholeFile(ranksFile, ranksText);
+  writeWholeFile(ranksFileName, ranksText);
 
   const std::string logBook = name_ + '\n' + formatDouble(flightHours_) + '\n' + formatInt(victories_) +
                               '\n' + (alive_ ? "1" : "0") + '\n' + squadron_ + '\n' + formatInt(rankIndex_) +
                               '\n' + nation_ + '\n' + side_ + '\n' + message_ + '\n' + homeAirfield_ + '\n' +
                               logBookMarker;
-  writeWholeFile(logBookFile, logBook);
+  writeWholeFile(logBookFileName, logBook);
 }
 
 void pilot::askName() {

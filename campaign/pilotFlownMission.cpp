@@ -7,6 +7,7 @@
 #include "campaign/campaignDate.h"
 #include "campaign/pilot.h"
 #include "campaign/playerActorName.h"
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
 
 void pilot::addFlightHours(const campaignDate& date) {
@@ -18,7 +19,7 @@ void pilot::readKillLog() {
   // The mission file is read at the first "human(0)" line, and only then.
   bool actorLookedUp = false;
   std::optional<std::string> actor;
-  forEachTextLine("kill.log", [&](std::string& line) {
+  forEachTextLine(killLogFileName, [&](std::string& line) {
     if (line == "DeadPilot") alive_ = false;
     if (lineContains(line, "human(0)")) {
       if (!actorLookedUp) {

@@ -4,6 +4,7 @@
 #include "campaign/pilot.h"
 #include "platform/textFile.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 #include "world/distances.h"
 #include "world/facilityStore.h"
 #include "world/noString.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-const char* const flownMission = "VORNMission.mis";
-const char* const stateFile = "VORNMission.state";
-const char* const backupState = "DataBackup/VORNMission.state";
 const char* const improvisedAirfield = "Improvised airfield";
 const char* const noGroup = "NoGroup";
 // Where the air-group name starts in a "  player " line.
@@ -104,20 +102,20 @@ void pilot::relocateToOtherSquadron(const std::string& group, const std::string&
 void pilot::checkSquadron() { checkSquadron(std::string()); }
 
 void pilot::checkSquadron(const std::string& fallbackFile) {
-  if (!fileOpensForReading(flownMission)) return;
-  const auto groupsKept = airGroupStore::shared(stateFile);
+  if (!fileOpensForReading(missionFileName)) return;
+  const auto groupsKept = airGroupStore::shared(stateFileName);
   const airGroupStore& groups = *groupsKept;
-  const std::string flown = findSquadron(flownMission);
-  const auto facilitiesKept = facilityStore::shared(stateFile);
+  const std::string flown = findSquadron(missionFileName);
+  const auto facilitiesKept = facilityStore::shared(stateFileName);
   const facilityStore& facilities = *facilitiesKept;
 
   for (int g = 0; g < groups.groupCount(); ++g) {
     if (groups.names.at(g) != flown) continue;
     if (groups.sides.at(g) != side_) {
       // Vornhold knows no initial squadron but the backup state's.
-      const bool backupOnly = fileOpensForReading(backupState) || fallbackFile.empty() ||
+      const bool backupOnly = fileOpensForReading(backupStateFileName) || fallbackFile.empty() ||
                               currentProgramForm() == programForm::vornhold;
-      squadron_ = backupOnly ? findSquadron(backupState) : findSquadron(fallbackFile);
+      squadron_ = backupOnly ? findSquadron(backupStateFileName) : findSquadron(fallbackFile);
       if (isUsable(squadron_, groups, facilities)) {
         message_ =
             "You have relocated to a squadron of the opposing side. Returning You to Your initial squadron! ";

@@ -1,5 +1,6 @@
 #include "campaign/playerActorName.h"
 
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr std::size_t playerKeyLength = 9;  // "  player "
 
 std::optional<std::string> playerActorName() {
   std::optional<std::string> playerLine;
-  forEachTextLine("VORNMission.mis", [&playerLine](std::string& line) {
+  forEachTextLine(missionFileName, [&playerLine](std::string& line) {
     if (!playerLine && lineContains(line, "player")) playerLine = line;
   });
   if (!playerLine || playerLine->size() < playerKeyLength) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "campaign/pilot.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 
 std::string pilot::playerLine() {
   // Only the notice alone stops the line: a message that goes on after it (the
@@ -17,7 +18,7 @@ std::string pilot::playerLine() {
     squadronDigit = squadron_[dot + 1] - '0';
   }
 
-  const auto groupsKept = airGroupStore::shared("VORNMission.state");
+  const auto groupsKept = airGroupStore::shared(stateFileName);
   const airGroupStore& groups = *groupsKept;
   int living = 0;
   int flightSize = 0;

@@ -4,6 +4,7 @@
 #include "campaign/campaignEndMessage.h"
 #include "mission/campaignWorld.h"
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 #include "world/industryStore.h"
 #include "world/noString.h"
 #include "world/substitutions.h"
@@ -44,7 +45,7 @@ std::string nameTabs(const std::string& siteName) {
 }
 
 std::string progressReport(campaignWorld& world) {
-  const auto industryKept = industryStore::shared("VORNMission.state");
+  const auto industryKept = industryStore::shared(stateFileName);
   const industryStore& industry = *industryKept;
   campaignDate date;
 

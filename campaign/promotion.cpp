@@ -1,5 +1,6 @@
 // The pilot's promotion as his score grows, and the new log of a killed pilot.
 #include "campaign/pilot.h"
+#include "world/campaignFileNames.h"
 #include "world/noString.h"
 #include "world/textLines.h"
 
@@ -36,7 +37,7 @@ void pilot::resetAfterDeath() {
   victories_ = 0;
   rankIndex_ = lowestRankIndex();
   alive_ = true;
-  squadron_ = findSquadron("DataBackup/VORNMission.state");
+  squadron_ = findSquadron(backupStateFileName);
   if (message_ == noString) {
     message_ = killedNotice;
   } else if (message_ != killedNotice) {

@@ -2,6 +2,7 @@
 #include "campaign/restoredLines.h"
 #include "campaign/restoringPasses.h"
 #include "mission/missionText.h"
+#include "world/campaignFileNames.h"
 #include "world/facilityStore.h"
 
 namespace {
@@ -38,7 +39,7 @@ void repairBuildings(ptrList<site, step>& sites, float repairDays, long long now
 void repairFacilities(missionText& state, campaignDate& date) {
   facilityStore facilities;
   facilities.read(state.fileName());
-  const missionText backup(backupStateFile);
+  const missionText backup(backupStateFileName);
   const long long now = date.toTime();
   stateLines lines;
   appendCopies(lines, state.lines);

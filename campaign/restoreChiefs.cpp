@@ -3,6 +3,7 @@
 #include "campaign/restoredLines.h"
 #include "campaign/restoringPasses.h"
 #include "mission/missionText.h"
+#include "world/campaignFileNames.h"
 #include "world/chiefStore.h"
 #include "world/industryStore.h"
 #include "world/textLines.h"
@@ -78,7 +79,7 @@ void restoreChiefs(missionText& state, campaignDate& date) {
   if (!readMorningStock(industry, state, date)) return;
   chiefStore chiefs;
   chiefs.read(state.fileName());
-  const missionText backup(backupStateFile);
+  const missionText backup(backupStateFileName);
   stateLines lines;
   appendCopies(lines, state.lines);
 

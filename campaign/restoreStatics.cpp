@@ -3,6 +3,7 @@
 #include "campaign/restoredLines.h"
 #include "campaign/restoringPasses.h"
 #include "mission/missionText.h"
+#include "world/campaignFileNames.h"
 #include "world/industryStore.h"
 #include "world/staticStore.h"
 
@@ -43,7 +44,7 @@ void restoreStatics(missionText& state, campaignDate& date) {
   if (!readMorningStock(industry, state, date)) return;
   staticStore objects;
   objects.read(state.fileName());
-  const missionText backup(backupStateFile);
+  const missionText backup(backupStateFileName);
   stateLines lines;
   appendCopies(lines, state.lines);
 

@@ -1,10 +1,8 @@
 #include "campaign/stateSections.h"
 
 #include "mission/simulatorFile.h"
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
-
-const char* const campaignStateFile = "VORNMission.state";
-const char* const backupStateFile = "DataBackup/VORNMission.state";
 
 int firstLineWith(const stateLines& lines, int from, const std::string& word) {
   for (int i = from < 0 ? 0 : from; i < lines.count(); ++i) {
@@ -25,4 +23,4 @@ void lineInserter::insert(const std::string& line) {
   inserted_ = true;
 }
 
-void writeStateFile(const stateLines& lines) { writeSimulatorFile(campaignStateFile, lines); }
+void writeStateFile(const stateLines& lines) { writeSimulatorFile(stateFileName, lines); }

@@ -8,9 +8,6 @@
 
 #include "world/ptrList.h"
 
-extern const char* const campaignStateFile;  // "VORNMission.state"
-extern const char* const backupStateFile;    // "DataBackup/VORNMission.state"
-
 using stateLines = ptrList<std::string, 20>;
 
 // The first line from `from` on that contains `word`; -1 when none does.

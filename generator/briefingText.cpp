@@ -1,11 +1,10 @@
 #include "generator/briefingText.h"
 
+#include "world/campaignFileNames.h"
 #include "world/gridName.h"
 #include "world/substitutions.h"
 
 namespace {
-
-const char* const gridMission = "VORNMission.state";
 
 const std::string* pieceNamed(const std::string& key, const sentencePieces& p) {
   if (key == "home") return &p.home;
@@ -47,9 +46,9 @@ std::string fillSentence(const std::string& pattern, const sentencePieces& piece
 }
 
 std::string gridText(const position& where) {
-  return underscoresToBlanks(gridNameOfPosition(where, gridMission));
+  return underscoresToBlanks(gridNameOfPosition(where, stateFileName));
 }
 
 std::string gridText(const roadPoint& point) {
-  return underscoresToBlanks(gridNameOfRoadPoint(point, gridMission));
+  return underscoresToBlanks(gridNameOfRoadPoint(point, stateFileName));
 }

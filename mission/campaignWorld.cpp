@@ -2,6 +2,7 @@
 
 #include "platform/textFile.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 #include "world/chiefStore.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
@@ -119,6 +120,8 @@ void addStaticCopies(const ptrList<objectKind, storeStep>& objects, const std::s
 
 campaignWorld::campaignWorld(const std::string& missionFile) { load(missionFile); }
 
+void campaignWorld::checkStores(const std::string& missionFile) { const campaignWorld checked(missionFile); }
+
 void campaignWorld::load(const std::string& missionFile) {
   loadAirGroups(missionFile);
   loadColumns(missionFile);
@@ -130,7 +133,7 @@ void campaignWorld::load(const std::string& missionFile) {
 void campaignWorld::loadAirGroups(const std::string& missionFile) {
   const auto storeKept = airGroupStore::shared(missionFile);
   const airGroupStore& store = *storeKept;
-  if (!fileOpensForReading("planes.dat")) store.write();
+  if (!fileOpensForReading(planesFileName)) store.write();
   if (store.groupCount() == 0) return;
   addPlanes(store, "red", "fighter", redFighters);
   addPlanes(store, "red", "bomber", redBombers);
@@ -143,7 +146,7 @@ void campaignWorld::loadAirGroups(const std::string& missionFile) {
 void campaignWorld::loadColumns(const std::string& missionFile) {
   const auto storeKept = chiefStore::shared(missionFile);
   const chiefStore& store = *storeKept;
-  if (!fileOpensForReading("chiefs.dat")) store.write();
+  if (!fileOpensForReading(chiefsFileName)) store.write();
   if (store.chiefCount() == 0) return;
   addVehicles(store, "red", "vehiclect", redVehiclects);
   addVehicles(store, "red", "tank", redTanks);
@@ -159,7 +162,7 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
   const auto storeKept = industryStore::shared(missionFile);
   const industryStore& store = *storeKept;
   // Only the factories' file decides; a lone missing "subcontractors.dat" stays missing.
-  if (!fileOpensForReading("factories.dat")) store.write();
+  if (!fileOpensForReading(factoriesFileName)) store.write();
   const auto standing = [](const auto& site) { return site.intactFraction() != 0; };
   addSummariesOfBothSides(store, store.factories, "factory", redFactories, blueFactories, standing);
   addSummariesOfBothSides(store, store.subcontractors, "subcontractor", redSubcontractors,
@@ -169,7 +172,7 @@ void campaignWorld::loadProductionSites(const std::string& missionFile) {
 void campaignWorld::loadFacilities(const std::string& missionFile) {
   const auto storeKept = facilityStore::shared(missionFile);
   const facilityStore& store = *storeKept;
-  if (!fileOpensForReading("facilities.dat")) store.write();
+  if (!fileOpensForReading(facilitiesFileName)) store.write();
   const auto standing = [](const facility& site) { return !site.isDestroyed(); };
   addSummariesOfBothSides(store, store.airfields, "airfield", redAirfields, blueAirfields, standing);
   addSummariesOfBothSides(store, store.ports, "port", redPorts, bluePorts, standing);
@@ -178,7 +181,7 @@ void campaignWorld::loadFacilities(const std::string& missionFile) {
 void campaignWorld::loadStaticObjects(const std::string& missionFile) {
   const auto storeKept = staticStore::shared(missionFile);
   const staticStore& store = *storeKept;
-  if (!fileOpensForReading("static.dat")) store.write();
+  if (!fileOpensForReading(staticFileName)) store.write();
   if (store.artillery.count() > 0 && store.anyAlive("artillery", "red")) {
     addStaticCopies(store.artillery, "red", redArtillery);
   }

@@ -23,6 +23,12 @@ class campaignWorld {
   campaignWorld(const campaignWorld&) = delete;
   campaignWorld& operator=(const campaignWorld&) = delete;
 
+  // Reads the six stores as building a world from `missionFile` does (building and
+  // writing those whose files are missing) and keeps nothing: the set-up's check
+  // of the databases the user may have edited, which a damaged file fails with
+  // its message and exit code 1.
+  static void checkStores(const std::string& missionFile);
+
   ptrList<fighter, 3> redFighters;
   ptrList<bomber, 3> redBombers;
   ptrList<jabo, 3> redJabos;

@@ -6,11 +6,12 @@
 #include "campaign/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/programExit.h"
+#include "world/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
 bool backupCanReset() {
-  for (const char* name : {"VORNMission.state", "campaignTime", "mode", "cBlitz"}) {
+  for (const char* name : {stateFileName, campaignTimeFileName, modeFileName, blitzFileName}) {
     std::error_code error;
     if (!fs::is_regular_file(fs::path(backupFolderName) / name, error)) return false;
   }

@@ -14,6 +14,7 @@
 #include "platform/numberText.h"
 #include "platform/textFile.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 #include "world/chiefStore.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
@@ -21,9 +22,6 @@
 #include "world/textLines.h"
 
 namespace {
-
-const char* const stateFile = "VORNMission.state";
-const char* const flownMissionFile = "VORNMission.mis";
 
 // Names in the order of their first report, each once.
 struct distinctNames {
@@ -110,7 +108,7 @@ std::unordered_map<std::string, columnCharge> columnLosses(const textList<10>& u
 // Every entry named like a column loses that column's count, to no less than 0.
 void chargeColumns(const textList<10>& units) {
   chiefStore chiefs;
-  chiefs.read(stateFile);
+  chiefs.read(stateFileName);
   const auto columns = columnLosses(units);
   // An entry is lowered only by the column of its own name, and only once, so the
   // entries may be taken in store order rather than column by column.
@@ -161,11 +159,11 @@ bool destroyObject(ptrList<object, step>& objects, const std::string& name) {
 
 void destroyStatics(const textList<10>& statics, campaignDate& date) {
   industryStore industry;
-  industry.read(stateFile);
+  industry.read(stateFileName);
   facilityStore facilities;
-  facilities.read(stateFile);
+  facilities.read(stateFileName);
   staticStore objects;
-  objects.read(stateFile);
+  objects.read(stateFileName);
   const long long now = date.toTime();
   for (int i = 0; i < statics.count(); ++i) {
     const std::string& name = statics.at(i);
@@ -231,13 +229,13 @@ void markAircraft(airGroupStore& groups, const std::string& groupPart,
 
 void destroyAircraft(const textList<10>& aircraft) {
   airGroupStore groups;
-  groups.read(stateFile);
+  groups.read(stateFileName);
   // The log names an aircraft by its place in the mission that was flown. The
   // state's flight lines can differ from that mission's (the day's refills reach
   // the state only with the next mission), so they stand in only without it. The
   // mission does not change while the losses are marked: one reading serves them all.
-  const bool flownMissionOpens = fileOpensForReading(flownMissionFile);
-  const missionText flown(flownMissionOpens ? flownMissionFile : stateFile);
+  const bool flownMissionOpens = fileOpensForReading(missionFileName);
+  const missionText flown(flownMissionOpens ? missionFileName : stateFileName);
   for (int i = 0; i < aircraft.count(); ++i) {
     aircraftActor actor;
     if (splitAircraftActor(aircraft.at(i), actor)) {
@@ -257,7 +255,7 @@ void destroyAircraft(const textList<10>& aircraft) {
 
 void evaluateKillLog(campaignDate& date) {
   textList<20> lines;
-  if (!readTextLines("kill.log", lines)) return;
+  if (!readTextLines(killLogFileName, lines)) return;
   const landedActors landed;
   reportedLosses losses;
   for (int i = 0; i < lines.count(); ++i) sortLine(lines.at(i), landed, losses);

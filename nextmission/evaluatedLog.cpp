@@ -1,7 +1,8 @@
 #include "nextmission/evaluatedLog.h"
 
 #include "platform/textFile.h"
+#include "world/campaignFileNames.h"
 
 void setEvaluatedLogAside() {
-  if (copyWholeFile("kill.log", "kill.log.evaluated")) removeWholeFile("kill.log");
+  if (copyWholeFile(killLogFileName, evaluatedKillLogFileName)) removeWholeFile(killLogFileName);
 }

@@ -1,12 +1,13 @@
 #include "nextmission/landedActors.h"
 
 #include "nextmission/killLogLine.h"
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
 
 landedActors::landedActors() { read(); }
 
 void landedActors::read() {
-  forEachTextLine("kill.log", [this](std::string& line) {
+  forEachTextLine(killLogFileName, [this](std::string& line) {
     if (lineContains(line, "Landed")) words.addCopy(firstWordOf(line));
   });
 }

@@ -6,6 +6,7 @@
 #include "mission/missionText.h"
 #include "platform/numberText.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 #include "world/industryStore.h"
 #include "world/textLines.h"
 
@@ -164,7 +165,7 @@ void restoreAirGroups(missionText& state, campaignDate& date) {
   if (!readMorningStock(industry, state, date)) return;
   airGroupStore groups;
   groups.read(state.fileName());
-  const missionText backup(backupStateFile);
+  const missionText backup(backupStateFileName);
   stateLines lines;
   appendCopies(lines, state.lines);
 

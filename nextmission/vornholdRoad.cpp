@@ -21,33 +21,31 @@
 #include "nextmission/stateDamage.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
-#include "campaign/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
+#include "world/campaignFileNames.h"
 
 namespace {
 
-const char* const stateFile = "VORNMission.state";
-const char* const backupStateFile = "DataBackup/VORNMission.state";
 // The commit that ends a run's work: a run that finds it interrupted and
 // finishes it has nothing left to do.
 const char* const nextMissionCommit = "next mission";
 
 void updatePilotAfterMission(const campaignDate& date) {
   pilot player;
-  player.read(stateFile);
+  player.read(stateFileName);
   player.checkSquadron();
   player.addFlightHours(date);
   player.readKillLog();
   player.promote();
-  if (player.squadron() == "NoString") player.takeSquadronFrom(backupStateFile);
+  if (player.squadron() == "NoString") player.takeSquadronFrom(backupStateFileName);
   player.write();
 }
 
 void runGroundWar(campaignDate& date, const modeFlag& mode) {
-  campaignWorld world(stateFile);
-  missionText state(stateFile);
+  campaignWorld world(stateFileName);
+  missionText state(stateFileName);
   deliverSupplies(state, date);
   produceAtFactories(state, date);
   refillFromStock(state, date);
@@ -61,7 +59,7 @@ void runGroundWar(campaignDate& date, const modeFlag& mode) {
 // Each pass indexes the state as the pass before it left the file.
 template <typename pass>
 void runUpdatePass(pass update, campaignDate& date) {
-  missionText state(stateFile);
+  missionText state(stateFileName);
   update(state, date);
 }
 
@@ -74,6 +72,7 @@ void evaluateFlownMission(modeFlag& mode) {
   evaluateKillLog(date);
   updatePilotAfterMission(date);
   runGroundWar(date, mode);
+  // Twice: the second pass, reading what the first wrote, can put back a group the first marked destroyed.
   runUpdatePass(restoreAirGroups, date);
   runUpdatePass(restoreAirGroups, date);
   runUpdatePass(restoreChiefs, date);
@@ -86,13 +85,13 @@ void evaluateFlownMission(modeFlag& mode) {
 }
 
 void checkCampaignEnd() {
-  campaignWorld world(stateFile);
-  missionText state(stateFile);
+  campaignWorld world(stateFileName);
+  missionText state(stateFileName);
   pilot player;
-  player.read(stateFile);
+  player.read(stateFileName);
   checkEndOfCampaign(world, state, player);
   if (campaignResetFlag) {
-    player.takeSquadronFrom(backupStateFile);
+    player.takeSquadronFrom(backupStateFileName);
     player.checkSquadron();
     player.write();
     campaignResetFlag = false;
@@ -108,12 +107,12 @@ void tellMissionSaved(console& dialogue) {
 
 void writeNextMission(console& dialogue, modeFlag& mode) {
   checkCampaignEnd();
-  campaignWorld world(stateFile);
-  missionText state(stateFile);
+  campaignWorld world(stateFileName);
+  missionText state(stateFileName);
   refreshRoutes(world, state);
   markUnavailablePlanes(world, state);
   pilot player;
-  player.read(stateFile);
+  player.read(stateFileName);
   player.checkSquadron();
   player.playerLine();
   writeMissionFiles(world, state, player, mode);
@@ -132,13 +131,13 @@ int runVornhold() {
     dialogue.waitForC();
     return 0;
   }
-  if (!fileOpensForReading(stateFile)) {
+  if (!fileOpensForReading(stateFileName)) {
     dialogue.print("The campaign hasn' t been initialized yet.\n");
     dialogue.print("Please, run the Vornforge.exe.\n\n");
     dialogue.waitForC();
     return 0;
   }
-  requireSoundState(stateFile, backupStateFile);
+  requireSoundState(stateFileName, backupStateFileName);
   modeFlag mode;
   mode.read();
   if (mode.get()) evaluateFlownMission(mode);

@@ -4,6 +4,7 @@
 #include "mission/campaignWorld.h"
 #include "mission/simulatorFile.h"
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 
 namespace {
 
@@ -37,5 +38,5 @@ void writeBriefing(campaignWorld& world, int missionNumber) {
   addServedGroups(world.redFighters, elements);
   addServedGroups(world.blueFighters, elements);
 
-  writeSimulatorFile("VORNMission.briefing", elements);
+  writeSimulatorFile(briefingFileName, elements);
 }

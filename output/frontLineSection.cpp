@@ -2,8 +2,7 @@
 
 #include "platform/numberText.h"
 #include "platform/textFile.h"
-
-const char* const frontMarkerMissionFile = "VORNMission.mis";
+#include "world/campaignFileNames.h"
 
 namespace {
 
@@ -28,10 +27,10 @@ std::string frontMarkerSection(const markerList& redMarkers, const markerList& b
 
 void appendFrontMarkers(const markerList& redMarkers, const markerList& blueMarkers) {
   std::string content;
-  forEachTextLine(frontMarkerMissionFile, [&content](std::string& line) {
+  forEachTextLine(missionFileName, [&content](std::string& line) {
     content += line;
     content += lineEnd;
   });
   content += frontMarkerSection(redMarkers, blueMarkers);
-  writeWholeFile(frontMarkerMissionFile, std::move(content));
+  writeWholeFile(missionFileName, std::move(content));
 }

@@ -6,8 +6,6 @@
 
 #include "output/frontLineMarkers.h"
 
-extern const char* const frontMarkerMissionFile;
-
 // The section's lines, each ended by "\r\n".
 std::string frontMarkerSection(const markerList& redMarkers, const markerList& blueMarkers);
 

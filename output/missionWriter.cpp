@@ -16,6 +16,7 @@
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
 #include "output/waypointSection.h"
+#include "world/campaignFileNames.h"
 #include "world/noString.h"
 #include "world/textLines.h"
 
@@ -125,8 +126,8 @@ void missionWalk::linesAfter(int k) {
 }
 
 void missionWalk::write() {
-  if (mode.get()) writeSimulatorFile("VORNMission.state", output);
-  if (!mode.get()) writeSimulatorFile("VORNMission.mis", output);
+  if (mode.get()) writeSimulatorFile(stateFileName, output);
+  if (!mode.get()) writeSimulatorFile(missionFileName, output);
 }
 
 void missionWalk::run() {

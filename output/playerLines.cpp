@@ -2,12 +2,13 @@
 
 #include "campaign/pilot.h"
 #include "mission/missionText.h"
+#include "world/campaignFileNames.h"
 #include "world/textLines.h"
 
 namespace {
 
 void appendBackupPlayerLine(outputLines& output) {
-  const missionText backup("DataBackup/VORNMission.state");
+  const missionText backup(backupStateFileName);
   for (int k = 0; k < backup.entryTag.count(); ++k) {
     if (backup.entryTag.at(k) != "player") continue;
     output.addCopy(backup.lines.copyAt(backup.entryLine.copyAt(k)));
@@ -19,7 +20,7 @@ void appendBackupPlayerLine(outputLines& output) {
 
 void appendPlayerLines(const missionText& text, outputLines& output) {
   pilot player;
-  player.read("VORNMission.state");
+  player.read(stateFileName);
   if (!player.hasNoPlanesOrAirfieldsLeft()) {
     player.checkSquadron(text.fileName());
     output.addCopy(player.playerLine());

@@ -8,12 +8,11 @@
 #include "platform/heldChanges.h"
 #include "platform/systemFiles.h"
 #include "platform/textFile.h"
+#include "world/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const stateFileName = "VORNMission.state";
 
 // The same path with '\' and '|' read as folder separators.
 fs::path folderFromTypedPath(const std::string& typed) {
@@ -85,10 +84,10 @@ bool restoreFromBackupFolder(const std::string& folder) {
   const struct {
     const char* name;
     bool always;
-  } files[] = {{"campaignTime", true},       {"chiefs.dat", false}, {"facilities.dat", false},
-               {"factories.dat", false},     {"mode", true},        {"planes.dat", false},
-               {"static.dat", false},        {"subcontractors.dat", false},
-               {"cBlitz", false}};
+  } files[] = {{campaignTimeFileName, true},    {chiefsFileName, false},  {facilitiesFileName, false},
+               {factoriesFileName, false},      {modeFileName, true},     {planesFileName, false},
+               {staticFileName, false},         {subcontractorsFileName, false},
+               {blitzFileName, false}};
   for (const auto& file : files) {
     std::string content;
     if (readForRestoring(backup / file.name, file.name, content) || file.always) {

@@ -21,10 +21,9 @@
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
 #include "world/airGroupStore.h"
+#include "world/campaignFileNames.h"
 
 namespace {
-
-const char* const stateFile = "VORNMission.state";
 
 void printBanner(console& dialogue) {
   dialogue.print("\n\tThis is the Vornforge!\n\n");
@@ -38,7 +37,7 @@ void printBanner(console& dialogue) {
 
 // Nothing may be deleted on a pause nobody answered: an ended input stops here.
 void removeOldCampaign(console& dialogue) {
-  if (!fileOpensForReading(stateFile)) return;
+  if (!fileOpensForReading(stateFileName)) return;
   dialogue.print("\nRemoving the old campaign. The \"DataBackup\" folder\n");
   dialogue.print("will not be removed yet in case You feel the need to fly that\n");
   dialogue.print("campaign again. It is up to You to rename that folder manually\n");
@@ -92,7 +91,7 @@ bool isCampaignOwnFile(const std::string& templateFile) {
     return name;
   };
   const std::string typed = folded(templateFile);
-  for (const char* own : {"VORNMission.mis", "VORNMission.state", "VORNMission.briefing"}) {
+  for (const char* own : {missionFileName, stateFileName, briefingFileName}) {
     if (typed == folded(own)) return true;
   }
   return false;
@@ -129,7 +128,7 @@ void checkReturningPilotSide(console& dialogue, const airGroupStore& groups, con
     dialogue.print("doesn' t match the side You chose to fly for in Your new\n");
     dialogue.print("campaign. You now need to select the country which corresponds\n");
     dialogue.print("to the country and side set in the new .mis file...\n\n");
-    removeWholeFile("ranks");
+    removeWholeFile(ranksFileName);
     player.chooseNation();
     if (side != player.side()) {
       dialogue.print("\nThe country You chose isn' t on the proper side. Please reconsider.\n");
@@ -161,12 +160,12 @@ void setUpNewPilot(const std::string& missionFile) {
 void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   dialogue.print("\nAbout to save the first .mis file...\n\n");
   modeFlag missionMode;
-  campaignWorld world(stateFile);
-  missionText text(stateFile);
+  campaignWorld world(stateFileName);
+  missionText text(stateFileName);
   refreshRoutes(world, text);
   markUnavailablePlanes(world, text);
   pilot player;
-  player.read(stateFile);
+  player.read(stateFileName);
   player.checkSquadron(squadronFile);
   player.playerLine();
   writeMissionFiles(world, text, player, missionMode);
@@ -180,41 +179,49 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   dialogue.waitForC();
 }
 
+// The template becomes the campaign: its stores, the clock, the pilot and the
+// first state, which is backed up once the user has had the chance to edit the
+// databases. The world and the template's text go with the call.
+void writeFirstState(console& dialogue, const std::string& templateFile) {
+  modeFlag setUpMode;
+  setUpMode.set(1);
+  campaignWorld world(templateFile);
+  missionText text(templateFile);
+  refreshRoutes(world, text);
+  campaignDate::askStartDateWhenMissing();
+  if (fileOpensForReading(logBookFileName)) {
+    setUpReturningPilot(dialogue, templateFile);
+  } else {
+    setUpNewPilot(templateFile);
+  }
+  writeMission(world, text, setUpMode);
+  setUpMode.set(0);
+  setUpMode.write();
+  backUpCampaignFiles();
+  dialogue.print("\nSaved the first state file!\n\n");
+  dialogue.waitForC();
+}
+
+void checkEditedStores(console& dialogue, const std::string& templateFile) {
+  dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
+  dialogue.print("files if those were edited. Keep in mind that everything will\n");
+  dialogue.print("work with the default values...\n\n");
+  campaignWorld::checkStores(templateFile);
+  commitHeldChanges();
+  dialogue.print("\nAparently, everything is OK!\n\n");
+  dialogue.waitForC();
+}
+
 void setUpFromTemplate(console& dialogue) {
   dialogue.print("\nPlease enter the name of the .mis file You built\n");
   dialogue.print("in the Full Mission Builder:\n\n");
   const std::string templateFile = dialogue.readLine();
   if (isCampaignOwnFile(templateFile)) stopAtCampaignFile(dialogue);
   if (!namesAPilot(templateFile)) stopWithoutPilot(dialogue);
-  blitzFlag blitz;
-  blitz.write();
+  blitzFlag::askWhenMissingAndRewrite();
   dialogue.print("\nType altitude and range in meters when prompted!\n\n");
-  modeFlag setUpMode;
-  setUpMode.set(1);
-  {
-    campaignWorld world(templateFile);
-    missionText text(templateFile);
-    refreshRoutes(world, text);
-    campaignDate date;
-    if (fileOpensForReading("pilotLogBook")) {
-      setUpReturningPilot(dialogue, templateFile);
-    } else {
-      setUpNewPilot(templateFile);
-    }
-    writeMission(world, text, setUpMode);
-    setUpMode.set(0);
-    setUpMode.write();
-    backUpCampaignFiles();
-    dialogue.print("\nSaved the first state file!\n\n");
-    dialogue.waitForC();
-  }
-  dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
-  dialogue.print("files if those were edited. Keep in mind that everything will\n");
-  dialogue.print("work with the default values...\n\n");
-  { campaignWorld edited(templateFile); }
-  commitHeldChanges();
-  dialogue.print("\nAparently, everything is OK!\n\n");
-  dialogue.waitForC();
+  writeFirstState(dialogue, templateFile);
+  checkEditedStores(dialogue, templateFile);
   writeFirstMission(dialogue, templateFile);
 }
 
@@ -224,10 +231,10 @@ bool restoreBackup(console& dialogue) {
   dialogue.print("the backup:\n\n");
   const std::string folder = dialogue.readLine();
   if (!restoreFromBackupFolder(folder)) return false;
-  blitzFlag blitz;
-  setUpReturningPilot(dialogue, stateFile);
+  blitzFlag::askWhenMissing();
+  setUpReturningPilot(dialogue, stateFileName);
   backUpCampaignFiles();
-  writeFirstMission(dialogue, stateFile);
+  writeFirstMission(dialogue, stateFileName);
   return true;
 }
 

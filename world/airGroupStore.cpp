@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const char* const fileName = "planes.dat";
 const char* const lineMarker = "@@*%!";
 const char* const separator = "**************************";
 constexpr int recordLines = 26;
@@ -17,7 +17,7 @@ constexpr int rosterLines = 24;
 constexpr int headerWords = 32;
 constexpr int rosterWords = 11;
 
-[[noreturn]] void damaged() { reportDamagedDatFile(fileName); }
+[[noreturn]] void damaged() { reportDamagedDatFile(planesFileName); }
 
 // A field that would be empty is written as "NoString", so that every field is a word.
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
@@ -59,7 +59,7 @@ int lineCount(const std::string& word, int capacity) {
 void airGroupStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const airGroupStore> airGroupStore::shared(const std::string& missionFile) {
-  return keptStore<airGroupStore>(fileName, missionFile, answersOfBuilding::writtenAtOnce);
+  return keptStore<airGroupStore>(planesFileName, missionFile, answersOfBuilding::writtenAtOnce);
 }
 
 void airGroupStore::appendCopyOf(const airGroupStore& other) {
@@ -180,7 +180,7 @@ void airGroupStore::write() const {
     }
     content += std::string(separator) + '\n';
   }
-  writeWholeFile(fileName, std::move(content));
+  writeWholeFile(planesFileName, std::move(content));
 }
 
 int airGroupStore::anyAlive(const std::string& cls, const std::string& side) const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/numberText.h"
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/lastRoadPoint.h"
@@ -11,13 +12,12 @@
 
 namespace {
 
-const char* const fileName = "chiefs.dat";
 const char* const lineMarker = "@%!##@";
 const std::string separator(51, '*');
 // What the texts of this file hold in place of a blank.
 const char bang = '!';
 
-[[noreturn]] void damaged() { reportDamagedDatFile(fileName); }
+[[noreturn]] void damaged() { reportDamagedDatFile(chiefsFileName); }
 
 std::string field(const std::string& text) { return text.empty() ? noString : text; }
 
@@ -45,7 +45,7 @@ double doubleOf(const std::string& word) {
 void chiefStore::read(const std::string& missionFile) { appendCopyOf(*shared(missionFile)); }
 
 std::shared_ptr<const chiefStore> chiefStore::shared(const std::string& missionFile) {
-  return keptStore<chiefStore>(fileName, missionFile, answersOfBuilding::writtenAtOnce);
+  return keptStore<chiefStore>(chiefsFileName, missionFile, answersOfBuilding::writtenAtOnce);
 }
 
 void chiefStore::appendCopyOf(const chiefStore& other) {
@@ -133,7 +133,7 @@ void chiefStore::write() const {
     }
     content += separator + '\n';
   }
-  writeWholeFile(fileName, std::move(content));
+  writeWholeFile(chiefsFileName, std::move(content));
 }
 
 bool chiefStore::anyAlive(const std::string& cls, const std::string& side) const {

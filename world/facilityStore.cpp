@@ -1,10 +1,9 @@
 #include "world/facilityStore.h"
 
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/textLines.h"
-
-const char* const facilitiesFileName = "facilities.dat";
 
 namespace {
 

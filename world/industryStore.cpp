@@ -1,11 +1,9 @@
 #include "world/industryStore.h"
 
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/textLines.h"
-
-const char* const factoriesFileName = "factories.dat";
-const char* const subcontractorsFileName = "subcontractors.dat";
 
 namespace {
 

@@ -55,7 +55,3 @@ class industryStore {
   void readSubcontractors(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
-
-// The file names and the damaged-file messages of the two files.
-extern const char* const factoriesFileName;
-extern const char* const subcontractorsFileName;

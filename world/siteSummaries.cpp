@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "platform/fileCache.h"
+#include "world/campaignFileNames.h"
 #include "world/facilityStore.h"
 #include "world/industryStore.h"
-
-const char* const lookupMissionFile = "VORNMission.state";
 
 namespace {
 
@@ -42,8 +41,8 @@ std::string lookUp(const standingBuildings& sites, const std::string& siteName) 
 template <typename store, typename sitesOf>
 std::string intactBuildingIn(const char* kind, const std::string& siteName, sitesOf sites) {
   static builtFromFiles<standingBuildings> kept;
-  const auto found = kept.get(std::string(kind) + '\n' + lookupMissionFile, [&sites] {
-    return firstStandingBuildings(sites(*store::shared(lookupMissionFile)));
+  const auto found = kept.get(std::string(kind) + '\n' + stateFileName, [&sites] {
+    return firstStandingBuildings(sites(*store::shared(stateFileName)));
   });
   return lookUp(*found, siteName);
 }

@@ -45,6 +45,3 @@ template <>
 std::string airfieldSite::intactBuilding(const std::string& siteName);
 template <>
 std::string portSite::intactBuilding(const std::string& siteName);
-
-// The mission from which a lookup builds a missing store.
-extern const char* const lookupMissionFile;

@@ -1,11 +1,10 @@
 #include "world/staticStore.h"
 
+#include "world/campaignFileNames.h"
 #include "world/datLines.h"
 #include "world/keptStore.h"
 #include "world/substitutions.h"
 #include "world/textLines.h"
-
-const char* const staticFileName = "static.dat";
 
 namespace {
 
