@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "nextmission/evaluateKillLog.h"
 #include "platform/fileCache.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
-#include "world/chiefStore.h"
-#include "world/staticStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/staticStore.h"
 
 namespace fs = std::filesystem;
 

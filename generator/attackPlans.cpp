@@ -2,7 +2,7 @@
 
 #include "generator/flightGeometry.h"
 #include "generator/flightPlan.h"
-#include "world/distances.h"
+#include "world/map/distances.h"
 
 namespace {
 

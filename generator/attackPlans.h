@@ -10,9 +10,9 @@
 #include <string>
 
 #include "generator/generationRun.h"
-#include "generator/playerLines.h"
-#include "world/plane.h"
-#include "world/vehicle.h"
+#include "generator/playerBriefingLines.h"
+#include "world/objects/plane.h"
+#include "world/objects/vehicle.h"
 
 // How a group flies an attack with a run-in: the bombers' level attack, the
 // dive of the blue Ju-87 groups, or the jabos' attack at low level.

@@ -1,6 +1,6 @@
 #include "generator/attackWaypoint.h"
 
-#include "world/noString.h"
+#include "world/core/noString.h"
 
 bool isAttackKind(const std::string& kind) {
   return kind == "GATTACK_POINT" || kind == "GATTACK_TARG";

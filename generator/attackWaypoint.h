@@ -3,8 +3,8 @@
 // plan attacks, and whether a plane carries a plan at all.
 #include <string>
 
-#include "world/distances.h"
-#include "world/plane.h"
+#include "world/map/distances.h"
+#include "world/objects/plane.h"
 
 bool isAttackKind(const std::string& kind);
 

@@ -1,8 +1,8 @@
 #include "generator/briefingText.h"
 
-#include "world/campaignFileNames.h"
-#include "world/gridName.h"
-#include "world/substitutions.h"
+#include "world/core/campaignFileNames.h"
+#include "world/core/substitutions.h"
+#include "world/map/gridName.h"
 
 namespace {
 

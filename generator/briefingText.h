@@ -5,8 +5,8 @@
 // pieces themselves, so a name may hold any character.
 #include <string>
 
-#include "world/position.h"
-#include "world/roadPoint.h"
+#include "world/map/position.h"
+#include "world/objects/roadPoint.h"
 
 struct sentencePieces {
   std::string home;          // {home}: the grid of the group's base

@@ -13,10 +13,10 @@
 
 #include "generator/generationRun.h"
 #include "generator/groupReach.h"
-#include "world/lastRoadPoint.h"
-#include "world/ptrList.h"
-#include "world/staticObject.h"
-#include "world/vehicle.h"
+#include "world/core/ptrList.h"
+#include "world/objects/lastRoadPoint.h"
+#include "world/objects/staticObject.h"
+#include "world/objects/vehicle.h"
 
 bool hasPosition(const vehicle& unit);
 

@@ -6,7 +6,7 @@
 #include "generator/briefingText.h"
 #include "generator/columnAttack.h"
 #include "generator/jaboSteps.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "generator/fighterSteps.h"
 #include "generator/flightGeometry.h"
 #include "generator/flightPlan.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 #include "platform/numberText.h"
-#include "world/substitutions.h"
+#include "world/core/substitutions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "generator/flightGeometry.h"
 #include "generator/flightPlan.h"
 #include "generator/groupReach.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 #include "platform/numberText.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/randomGenerator.h"
-#include "world/distances.h"
+#include "world/map/distances.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // triangle flown right after take-off, the square flown around a patrolled point,
 // the point at a distance from one position towards another, and the jittered
 // attack altitude. Only the jitter keeps state: its call count for the run.
-#include "world/position.h"
+#include "world/map/position.h"
 
 // The triangle flown after take-off: an equilateral triangle whose third corner
 // is the centre and whose other two corners lie on the side of smaller x.

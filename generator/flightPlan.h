@@ -4,7 +4,7 @@
 // triangle flown in one minute at 300 km/h, ending where it began.
 #include <string>
 
-#include "world/plane.h"
+#include "world/objects/plane.h"
 
 // The position at another altitude.
 inline position atAltitude(position where, double z) {

@@ -16,7 +16,7 @@
 #include "generator/plannedAttacks.h"
 #include "generator/playerRecord.h"
 #include "mission/campaignWorld.h"
-#include "world/pointGrid.h"
+#include "world/map/pointGrid.h"
 
 enum class missionSide { red, blue };
 
@@ -113,7 +113,7 @@ class generationRun {
     return found == kept->end() ? none : found->second;
   }
   // The elements that `placed` gives a position (`where`), on a grid of squares
-  // as wide as `reach` (world/pointGrid.h).
+  // as wide as `reach` (world/map/pointGrid.h).
   template <typename element, int step, typename placedTest, typename positionOf>
   const pointGrid& gridOf(const ptrList<element, step>& list, double reach, placedTest placed, positionOf where) {
     std::unique_ptr<pointGrid>& kept = grids[&list];

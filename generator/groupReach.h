@@ -1,8 +1,8 @@
 #pragma once
 // How far a group may be sent: strictly less than 0.9 of its first plane's
 // action radius from its base, measured in the map plane.
-#include "world/distances.h"
-#include "world/plane.h"
+#include "world/map/distances.h"
+#include "world/objects/plane.h"
 
 struct groupReach {
   explicit groupReach(const plane& first)

@@ -3,7 +3,7 @@
 #include "generator/combatAirPatrol.h"
 #include "generator/fighterSteps.h"
 #include "generator/flightPlan.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 #include "platform/numberText.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <set>
 #include <utility>
 
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 enum class equalsTaken { last, first };
 

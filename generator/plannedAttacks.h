@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "generator/attackWaypoint.h"
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 class plannedAttacks {
  public:

@@ -1,6 +1,6 @@
 #include "generator/playerRecord.h"
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 
 playerRecord playerRecordOf(const pilot& player) {
   playerRecord record;

@@ -4,7 +4,7 @@
 // from the pilot before generation; generation only reads it.
 #include <string>
 
-#include "world/noString.h"
+#include "world/core/noString.h"
 
 class pilot;
 

@@ -11,9 +11,9 @@
 #include "generator/briefingText.h"
 #include "generator/groupReach.h"
 #include "generator/jaboSteps.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 #include "generator/strikeTarget.h"
-#include "world/substitutions.h"
+#include "world/core/substitutions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // radars) and for the summaries of sites (factories, airfields, ports...).
 #include <string>
 
-#include "world/position.h"
-#include "world/siteSummaries.h"
-#include "world/staticObject.h"
+#include "world/map/position.h"
+#include "world/objects/staticObject.h"
+#include "world/stores/siteSummaries.h"
 
 inline const std::string& identity(const staticObject& target) { return target.objectName; }
 template <siteKind k>

@@ -1,12 +1,12 @@
 #include "mission/campaignWorld.h"
 
 #include "platform/textFile.h"
-#include "world/airGroupStore.h"
-#include "world/campaignFileNames.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
+#include "world/core/campaignFileNames.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

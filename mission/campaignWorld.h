@@ -10,12 +10,12 @@
 // users change its elements in place, and nothing of it is written back.
 #include <string>
 
-#include "world/facility.h"
-#include "world/plane.h"
-#include "world/ptrList.h"
-#include "world/siteSummaries.h"
-#include "world/staticObject.h"
-#include "world/vehicle.h"
+#include "world/core/ptrList.h"
+#include "world/objects/facility.h"
+#include "world/objects/plane.h"
+#include "world/objects/staticObject.h"
+#include "world/objects/vehicle.h"
+#include "world/stores/siteSummaries.h"
 
 class campaignWorld {
  public:

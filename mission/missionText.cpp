@@ -6,9 +6,9 @@
 
 #include "platform/fileCache.h"
 
-#include "world/missionSections.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/missionFile/missionSections.h"
 
 namespace {
 

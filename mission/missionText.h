@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "world/ptrList.h"
-#include "world/textLines.h"
+#include "world/core/ptrList.h"
+#include "world/core/textLines.h"
 
 // One version of a file as the index gave it: its lines and its entries.
 struct missionTextIndex;

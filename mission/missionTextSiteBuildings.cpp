@@ -2,8 +2,8 @@
 
 #include "mission/missionText.h"
 #include "platform/fileCache.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

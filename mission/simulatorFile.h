@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/textFile.h"
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 // The lines gathered for one file, in order, without line ends.
 using outputLines = ptrList<std::string, 30>;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "campaign/campaignFileSet.h"
+#include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/programExit.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 

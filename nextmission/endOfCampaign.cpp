@@ -1,13 +1,13 @@
 #include "nextmission/endOfCampaign.h"
 
-#include "campaign/campaignEndMessage.h"
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
+#include "campaign/report/campaignEndMessage.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
-#include "world/airGroupStore.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/stores/airGroupStore.h"
 
 bool campaignResetFlag = false;
 

@@ -7,19 +7,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "mission/missionText.h"
 #include "nextmission/killLogLine.h"
 #include "nextmission/landedActors.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
-#include "world/airGroupStore.h"
-#include "world/campaignFileNames.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
-#include "world/textLines.h"
+#include "world/core/campaignFileNames.h"
+#include "world/core/textLines.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "nextmission/landedActors.h"
 
 #include "nextmission/killLogLine.h"
-#include "world/campaignFileNames.h"
-#include "world/textLines.h"
+#include "world/core/campaignFileNames.h"
+#include "world/core/textLines.h"
 
 landedActors::landedActors() { read(); }
 

@@ -4,7 +4,7 @@
 // whose actor landed is not counted as lost.
 #include <string>
 
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 class landedActors {
  public:

@@ -1,14 +1,14 @@
 #include "nextmission/restoreAirGroups.h"
 
-#include "campaign/campaignDate.h"
-#include "campaign/factoryStock.h"
-#include "campaign/stateSections.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/groundWar/factoryStock.h"
+#include "campaign/restoring/stateSections.h"
 #include "mission/missionText.h"
 #include "platform/numberText.h"
-#include "world/airGroupStore.h"
-#include "world/campaignFileNames.h"
-#include "world/industryStore.h"
-#include "world/textLines.h"
+#include "world/core/campaignFileNames.h"
+#include "world/core/textLines.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

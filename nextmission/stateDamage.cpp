@@ -4,8 +4,8 @@
 
 #include "platform/damagedFileReport.h"
 #include "platform/textFile.h"
-#include "world/missionSections.h"
-#include "world/textLines.h"
+#include "world/core/textLines.h"
+#include "world/missionFile/missionSections.h"
 
 namespace {
 

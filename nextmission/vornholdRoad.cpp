@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "campaign/airfieldAvailability.h"
-#include "campaign/campaignDate.h"
-#include "campaign/columnMovement.h"
-#include "campaign/dailyProduction.h"
-#include "campaign/groundBattles.h"
-#include "campaign/modeFlag.h"
-#include "campaign/pilot.h"
-#include "campaign/restoringPasses.h"
-#include "campaign/routeWindows.h"
-#include "campaign/stockRefill.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/files/modeFlag.h"
+#include "campaign/groundWar/airfieldAvailability.h"
+#include "campaign/groundWar/columnMovement.h"
+#include "campaign/groundWar/dailyProduction.h"
+#include "campaign/groundWar/groundBattles.h"
+#include "campaign/groundWar/routeWindows.h"
+#include "campaign/groundWar/stockRefill.h"
+#include "campaign/pilot/pilot.h"
+#include "campaign/restoring/restoringPasses.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/endOfCampaign.h"
@@ -24,7 +24,7 @@
 #include "platform/console.h"
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "output/sectionLines.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "world/airGroupStore.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "output/briefingWriter.h"
 
-#include "campaign/progressReport.h"
+#include "campaign/report/progressReport.h"
 #include "mission/campaignWorld.h"
 #include "mission/simulatorFile.h"
 #include "platform/numberText.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "output/frontLineSectors.h"
-#include "world/battleArea.h"
+#include "world/map/battleArea.h"
 
 namespace {
 

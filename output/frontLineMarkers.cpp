@@ -7,8 +7,8 @@
 #include "generator/flightGeometry.h"
 #include "mission/campaignWorld.h"
 #include "output/frontLineSectors.h"
-#include "world/distances.h"
-#include "world/nearestPoints.h"
+#include "world/map/distances.h"
+#include "world/map/nearestPoints.h"
 
 namespace {
 

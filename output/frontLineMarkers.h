@@ -6,8 +6,8 @@
 // blue marker are laid a tenth and nine tenths of the way from the one to the
 // other. Only red and blue tanks and ships (by the first point of their route
 // window, when it is set) and artillery (by its own position) take part.
-#include "world/position.h"
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
+#include "world/map/position.h"
 
 class campaignWorld;
 

@@ -2,7 +2,7 @@
 
 #include "platform/numberText.h"
 #include "platform/textFile.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
 
 namespace {
 

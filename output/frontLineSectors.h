@@ -3,7 +3,7 @@
 // two per quadrant (north-east 1 and 2, north-west 3 and 4, south-west 5 and 6,
 // south-east 7 and 8). The odd sector of a quadrant looks along the x axis, the
 // even one along the y axis.
-#include "world/position.h"
+#include "world/map/position.h"
 
 constexpr double frontCellSize = 5000;
 constexpr double frontHalfCell = frontCellSize / 2;

@@ -1,11 +1,11 @@
 #include "output/frontLineSides.h"
 
 #include "output/frontLineSectors.h"
-#include "world/distances.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/nearestPoints.h"
-#include "world/staticStore.h"
+#include "world/map/distances.h"
+#include "world/map/nearestPoints.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "output/missionFiles.h"
 
-#include "campaign/missionCounter.h"
+#include "campaign/files/missionCounter.h"
 #include "generator/missionGeneration.h"
 #include "output/briefingWriter.h"
 #include "output/frontLine.h"

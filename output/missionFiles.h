@@ -3,8 +3,8 @@
 // mission, "VORNMission.mis" is written, the mission count moves on, the briefing
 // is written under the new number, the pilot's pending message is cleared and his
 // files saved, the front line is laid and appended, and "mode" becomes 1.
-#include "campaign/modeFlag.h"
-#include "campaign/pilot.h"
+#include "campaign/files/modeFlag.h"
+#include "campaign/pilot/pilot.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 

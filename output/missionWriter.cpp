@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "campaign/modeFlag.h"
-#include "campaign/seasonMapLine.h"
-#include "campaign/timeLine.h"
-#include "campaign/weatherLines.h"
+#include "campaign/clock/seasonMapLine.h"
+#include "campaign/clock/timeLine.h"
+#include "campaign/clock/weatherLines.h"
+#include "campaign/files/modeFlag.h"
 #include "mission/missionText.h"
 #include "mission/simulatorFile.h"
 #include "output/airGroupSection.h"
 #include "output/nameLookups.h"
 #include "output/objectLine.h"
 #include "output/objectStillExists.h"
-#include "output/playerLines.h"
+#include "output/playerEntryLines.h"
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
 #include "output/waypointSection.h"
-#include "world/campaignFileNames.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/campaignFileNames.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
 
 namespace {
 

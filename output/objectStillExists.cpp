@@ -2,7 +2,7 @@
 
 #include "output/nameLookups.h"
 #include "output/worldLookups.h"
-#include "world/textLines.h"
+#include "world/core/textLines.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "world/lastRoadPoint.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/objects/lastRoadPoint.h"
 
 std::string roadPointLine(const roadPoint& point) {
   std::string line;

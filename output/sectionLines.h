@@ -4,7 +4,7 @@
 // the lines generated to replace the section's own, without the header.
 #include <string>
 
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 class sectionLines {
  public:

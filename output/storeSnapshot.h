@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "world/airGroupStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
 
 class storeSnapshot {
  public:

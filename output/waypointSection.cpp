@@ -1,12 +1,12 @@
 #include "output/waypointSection.h"
 
-#include "campaign/modeFlag.h"
+#include "campaign/files/modeFlag.h"
 #include "output/nameLookups.h"
 #include "output/worldLookups.h"
 #include "platform/numberText.h"
-#include "world/airGroupStore.h"
-#include "world/noString.h"
-#include "world/textLines.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "campaign/campaignFileSet.h"
+#include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
 #include "platform/systemFiles.h"
 #include "platform/textFile.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 

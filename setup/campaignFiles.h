@@ -7,7 +7,7 @@
 // written is reported and ends the program (platform/textFile.h).
 #include <string>
 
-#include "campaign/campaignFileSet.h"
+#include "campaign/files/campaignFileSet.h"
 
 // Deletes the regular files directly inside "DataBackup", then the folder itself
 // when that left it empty. Nothing below a subfolder is ever removed; a link in

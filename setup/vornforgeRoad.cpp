@@ -5,12 +5,12 @@
 #include <string>
 #include <system_error>
 
-#include "campaign/airfieldAvailability.h"
-#include "campaign/blitzFlag.h"
-#include "campaign/campaignDate.h"
-#include "campaign/modeFlag.h"
-#include "campaign/pilot.h"
-#include "campaign/routeWindows.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/files/blitzFlag.h"
+#include "campaign/files/modeFlag.h"
+#include "campaign/groundWar/airfieldAvailability.h"
+#include "campaign/groundWar/routeWindows.h"
+#include "campaign/pilot/pilot.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "output/missionFiles.h"
@@ -20,8 +20,8 @@
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
-#include "world/airGroupStore.h"
-#include "world/campaignFileNames.h"
+#include "world/core/campaignFileNames.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

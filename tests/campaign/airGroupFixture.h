@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/airGroupStore.h"
+#include "world/stores/airGroupStore.h"
 
 struct groupEntry {
   std::string name;

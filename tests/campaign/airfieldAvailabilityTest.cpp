@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "airGroupFixture.h"
-#include "campaign/airfieldAvailability.h"
+#include "campaign/groundWar/airfieldAvailability.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/facilityStore.h"
-#include "world/programForm.h"
+#include "world/core/programForm.h"
+#include "world/stores/facilityStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "platform/numberText.h"
 #include "support/tempFolder.h"
 #include "timeZoneSetting.h"

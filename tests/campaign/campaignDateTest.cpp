@@ -1,4 +1,4 @@
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 
 #include <gtest/gtest.h>
 

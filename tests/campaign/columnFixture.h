@@ -3,8 +3,8 @@
 // roads whose points are told apart by their x and their tail.
 #include <string>
 
-#include "world/chiefStore.h"
-#include "world/roadPoint.h"
+#include "world/objects/roadPoint.h"
+#include "world/stores/chiefStore.h"
 
 // A road of `count` points running east along y = 2000, `spacing` metres apart,
 // point p at x = 1000 + p * spacing with the tail "tail<p>".

@@ -3,14 +3,14 @@
 #include <iterator>
 #include <string>
 
-#include "campaign/columnMovement.h"
-#include "campaign/routeWindows.h"
+#include "campaign/groundWar/columnMovement.h"
+#include "campaign/groundWar/routeWindows.h"
 #include "columnFixture.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dailyProduction.h"
+#include "campaign/groundWar/dailyProduction.h"
 #include "columnFixture.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"

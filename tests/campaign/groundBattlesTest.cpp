@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "campaign/groundBattles.h"
+#include "campaign/groundWar/groundBattles.h"
 #include "columnFixture.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/staticStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

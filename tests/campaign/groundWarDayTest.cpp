@@ -3,19 +3,19 @@
 #include <string>
 
 #include "airGroupFixture.h"
-#include "campaign/airfieldAvailability.h"
-#include "campaign/columnMovement.h"
-#include "campaign/dailyProduction.h"
-#include "campaign/groundBattles.h"
-#include "campaign/routeWindows.h"
-#include "campaign/stockRefill.h"
+#include "campaign/groundWar/airfieldAvailability.h"
+#include "campaign/groundWar/columnMovement.h"
+#include "campaign/groundWar/dailyProduction.h"
+#include "campaign/groundWar/groundBattles.h"
+#include "campaign/groundWar/routeWindows.h"
+#include "campaign/groundWar/stockRefill.h"
 #include "columnFixture.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "warEconomyFixture.h"
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 // Every pass of a day's first mission, in the order of the next-mission program,
 // over stores that hold a column whose road has no point.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "campaign/campaignDate.h"
-#include "campaign/seasonMapLine.h"
-#include "campaign/timeLine.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/clock/seasonMapLine.h"
+#include "campaign/clock/timeLine.h"
 #include "mission/missionText.h"
 #include "platform/numberText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/programForm.h"
+#include "world/core/programForm.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 

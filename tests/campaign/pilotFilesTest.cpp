@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"

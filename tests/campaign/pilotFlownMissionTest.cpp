@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignDate.h"
-#include "campaign/pilot.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/pilot/pilot.h"
 #include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 #include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/programForm.h"
+#include "world/core/programForm.h"
 
 namespace {
 

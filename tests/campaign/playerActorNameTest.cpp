@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "campaign/playerActorName.h"
+#include "campaign/pilot/playerActorName.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
 

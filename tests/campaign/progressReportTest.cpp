@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "campaign/campaignEndMessage.h"
-#include "campaign/progressReport.h"
+#include "campaign/report/campaignEndMessage.h"
+#include "campaign/report/progressReport.h"
 #include "mission/campaignWorld.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/industryStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
 #include "support/pilotFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"

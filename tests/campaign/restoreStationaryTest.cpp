@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignDate.h"
-#include "campaign/restoringPasses.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/restoring/restoringPasses.h"
 #include "mission/missionText.h"
 #include "support/restoringFixtures.h"
 #include "support/scriptedConsole.h"

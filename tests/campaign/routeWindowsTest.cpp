@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign/routeWindows.h"
+#include "campaign/groundWar/routeWindows.h"
 #include "columnFixture.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The start-date dialogue that a missing "campaignTime" starts.
 #include <gtest/gtest.h>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "timeZoneSetting.h"

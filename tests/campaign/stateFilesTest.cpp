@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "campaign/blitzFlag.h"
-#include "campaign/missionCounter.h"
-#include "campaign/modeFlag.h"
+#include "campaign/files/blitzFlag.h"
+#include "campaign/files/missionCounter.h"
+#include "campaign/files/modeFlag.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "airGroupFixture.h"
-#include "campaign/stockRefill.h"
+#include "campaign/groundWar/stockRefill.h"
 #include "columnFixture.h"
 #include "mission/missionText.h"
 #include "support/scriptedConsole.h"

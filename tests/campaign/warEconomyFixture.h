@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "platform/calendar.h"
 #include "platform/numberText.h"
 #include "support/tempFolder.h"
-#include "world/factory.h"
-#include "world/industryStore.h"
-#include "world/subcontractor.h"
+#include "world/objects/factory.h"
+#include "world/objects/subcontractor.h"
+#include "world/stores/industryStore.h"
 
 // A clock read from a "campaignTime" written for 1 August 1940 at the hour.
 inline campaignDate clockAt(const tempFolder& folder, int hour) {

@@ -1,4 +1,4 @@
-#include "campaign/weatherLines.h"
+#include "campaign/clock/weatherLines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/calendar.h"
 #include "platform/numberText.h"
 #include "support/tempFolder.h"
-#include "world/textLines.h"
+#include "world/core/textLines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "generator/generationRun.h"
-#include "generator/playerLines.h"
+#include "generator/playerBriefingLines.h"
 #include "generatorWorld.h"
 
 namespace {

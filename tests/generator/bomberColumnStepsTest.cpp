@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "campaign/routeWindows.h"
+#include "campaign/groundWar/routeWindows.h"
 #include "generator/columnAttack.h"
 #include "generator/missionGeneration.h"
 #include "generatorWorld.h"

@@ -2,8 +2,8 @@
 
 #include "generator/missionGeneration.h"
 #include "generatorWorld.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/gridName.h"
-#include "world/substitutions.h"
+#include "world/core/substitutions.h"
+#include "world/map/gridName.h"
 
 // Writes the state file as the folder's first act, before the world reads it.
 struct stateFile {

@@ -2,7 +2,7 @@
 // Flight plans written straight into a plane, as a bomber or jabo step of the
 // same generation would have left them, so that the fighter steps that read
 // such plans can be given exact attack points and altitudes.
-#include "world/plane.h"
+#include "world/objects/plane.h"
 
 // Makes `first` the first plane of a served group whose plan climbs out east of
 // its base, approaches at waypoint 5, attacks at waypoint 6 and lands at 8.

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "world/staticObject.h"
+#include "world/objects/staticObject.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "support/tempFolder.h"
 #include "support/templateMissionFixtures.h"
 #include "support/windowsText.h"
-#include "world/airGroupStore.h"
-#include "world/facilityStore.h"
-#include "world/programForm.h"
+#include "world/core/programForm.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/facilityStore.h"
 #include "worldReport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/chiefStore.h"
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
+#include "world/stores/chiefStore.h"
 
 namespace {
 

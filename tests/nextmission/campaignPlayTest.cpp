@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignDate.h"
-#include "campaign/pilot.h"
+#include "campaign/clock/campaignDate.h"
+#include "campaign/pilot/pilot.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/vornholdRoad.h"
 #include "setup/vornforgeRoad.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/airGroupStore.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

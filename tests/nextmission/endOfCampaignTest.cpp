@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignEndMessage.h"
-#include "campaign/pilot.h"
+#include "campaign/pilot/pilot.h"
+#include "campaign/report/campaignEndMessage.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"

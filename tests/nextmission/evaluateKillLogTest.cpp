@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "flownState.h"
 #include "nextmission/evaluateKillLog.h"
 #include "nextmission/landedActors.h"
-#include "platform/textFile.h"
 #include "platform/numberText.h"
+#include "platform/textFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/airGroupStore.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/campaignDate.h"
+#include "campaign/clock/campaignDate.h"
 #include "mission/missionText.h"
 #include "support/pilotFixtures.h"
 #include "support/restoringFixtures.h"

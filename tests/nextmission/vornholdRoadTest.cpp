@@ -10,7 +10,7 @@
 #include "setup/vornforgeRoad.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/airGroupStore.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "campaign/progressReport.h"
+#include "campaign/report/progressReport.h"
 #include "campaignRun.h"
 #include "outputFixtures.h"
 

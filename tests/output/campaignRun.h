@@ -13,11 +13,11 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/airGroupStore.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 // "campaignTime" at 10:00 on 10 September of the stored year 92.
 inline std::string campaignTimeText() {

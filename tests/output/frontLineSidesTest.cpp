@@ -4,10 +4,10 @@
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/programForm.h"
-#include "world/staticStore.h"
+#include "world/core/programForm.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/staticStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

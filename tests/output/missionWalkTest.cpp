@@ -5,11 +5,11 @@
 #include <fstream>
 #include <vector>
 
-#include "campaign/modeFlag.h"
+#include "campaign/files/modeFlag.h"
 #include "campaignRun.h"
 #include "mission/missionText.h"
-#include "outputFixtures.h"
 #include "output/missionWriter.h"
+#include "outputFixtures.h"
 #include "support/windowsText.h"
 
 namespace {

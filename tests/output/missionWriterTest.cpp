@@ -6,14 +6,14 @@
 #include <fstream>
 #include <vector>
 
-#include "campaign/modeFlag.h"
-#include "campaign/progressReport.h"
-#include "campaign/routeWindows.h"
+#include "campaign/files/modeFlag.h"
+#include "campaign/groundWar/routeWindows.h"
+#include "campaign/report/progressReport.h"
 #include "campaignExpected.h"
 #include "campaignRun.h"
 #include "mission/missionText.h"
 #include "output/briefingWriter.h"
-#include "world/textLines.h"
+#include "world/core/textLines.h"
 
 namespace {
 

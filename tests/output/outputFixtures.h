@@ -8,8 +8,8 @@
 #include "mission/missionText.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
 
 // A world loaded in a folder without stores from a mission file that does not
 // exist holds nothing; tests fill its lists by hand.

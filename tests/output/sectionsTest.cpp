@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "campaign/modeFlag.h"
+#include "campaign/files/modeFlag.h"
 #include "output/airGroupSection.h"
 #include "output/roadSection.h"
 #include "output/sectionLines.h"
 #include "output/waypointSection.h"
 #include "outputFixtures.h"
 #include "support/scriptedConsole.h"
-#include "world/airGroupStore.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

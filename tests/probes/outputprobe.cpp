@@ -9,10 +9,10 @@
 #include <iostream>
 #include <string>
 
-#include "campaign/airfieldAvailability.h"
-#include "campaign/modeFlag.h"
-#include "campaign/pilot.h"
-#include "campaign/routeWindows.h"
+#include "campaign/files/modeFlag.h"
+#include "campaign/groundWar/airfieldAvailability.h"
+#include "campaign/groundWar/routeWindows.h"
+#include "campaign/pilot/pilot.h"
 #include "generator/missionGeneration.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"

@@ -3,8 +3,8 @@
 // and "facilities.dat" holding just the groups and airfields a test needs.
 #include <string>
 
-#include "world/airGroupStore.h"
-#include "world/facilityStore.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/facilityStore.h"
 
 struct logBookFields {
   std::string name = "Smith";

@@ -9,10 +9,10 @@
 #include "platform/calendar.h"
 #include "platform/numberText.h"
 #include "support/tempFolder.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
-#include "world/staticStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
+#include "world/stores/staticStore.h"
 
 // 10 August 1940 at the hour, plus `extraSeconds`.
 inline long long clockSeconds(int hour, long long extraSeconds = 0) {

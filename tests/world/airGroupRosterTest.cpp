@@ -1,8 +1,8 @@
-#include "world/airGroupRoster.h"
+#include "world/objects/airGroupRoster.h"
 
 #include <gtest/gtest.h>
 
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 TEST(airGroupRoster, aFlightEndsAtItsFirstUnusedSlot) {
   airGroupRoster roster;

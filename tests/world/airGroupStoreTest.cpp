@@ -1,4 +1,4 @@
-#include "world/airGroupStore.h"
+#include "world/stores/airGroupStore.h"
 
 #include <gtest/gtest.h>
 

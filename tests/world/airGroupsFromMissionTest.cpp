@@ -6,7 +6,7 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "templateMission.h"
-#include "world/airGroupStore.h"
+#include "world/stores/airGroupStore.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "world/battleArea.h"
+#include "world/map/battleArea.h"
 
 #include <gtest/gtest.h>
 
 #include "support/tempFolder.h"
-#include "world/distances.h"
+#include "world/map/distances.h"
 
 TEST(battleArea, readsTheFirstBattleAreaLineOrKeepsTheCallersValues) {
   tempFolder folder;

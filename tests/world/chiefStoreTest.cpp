@@ -1,4 +1,4 @@
-#include "world/chiefStore.h"
+#include "world/stores/chiefStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "storeFileLines.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/facilityStore.h"
+#include "world/stores/facilityStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "world/facility.h"
+#include "world/objects/facility.h"
 
 #include <gtest/gtest.h>
 
-#include "world/programForm.h"
+#include "world/core/programForm.h"
 
 namespace {
 template <typename kind = airfield>

@@ -3,10 +3,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "world/facility.h"
-#include "world/plane.h"
-#include "world/staticObject.h"
-#include "world/vehicle.h"
+#include "world/objects/facility.h"
+#include "world/objects/plane.h"
+#include "world/objects/staticObject.h"
+#include "world/objects/vehicle.h"
 
 static_assert(std::has_virtual_destructor<plane>::value, "planes are deleted through the base");
 static_assert(std::has_virtual_destructor<vehicle>::value, "vehicles are deleted through the base");

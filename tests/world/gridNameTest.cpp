@@ -1,4 +1,4 @@
-#include "world/gridName.h"
+#include "world/map/gridName.h"
 
 #include <gtest/gtest.h>
 

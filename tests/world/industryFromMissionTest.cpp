@@ -5,7 +5,7 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/industryStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "world/industryLinks.h"
+#include "world/stores/industryLinks.h"
 
 #include <gtest/gtest.h>
 
-#include "world/lastRoadPoint.h"
+#include "world/objects/lastRoadPoint.h"
 
 namespace {
 

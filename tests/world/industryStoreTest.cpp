@@ -1,4 +1,4 @@
-#include "world/industryStore.h"
+#include "world/stores/industryStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/missionLines.h"
+#include "world/missionFile/missionLines.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
-#include "world/airGroupStore.h"
-#include "world/chiefStore.h"
-#include "world/facilityStore.h"
-#include "world/lastRoadPoint.h"
-#include "world/staticStore.h"
+#include "world/objects/lastRoadPoint.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/staticStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/nearestPoints.h"
+#include "world/map/nearestPoints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "world/factory.h"
-#include "world/subcontractor.h"
+#include "world/objects/factory.h"
+#include "world/objects/subcontractor.h"
 
 TEST(productionSite, newRecordsHoldTheirDefaults) {
   const factory plant;

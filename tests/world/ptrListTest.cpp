@@ -1,11 +1,11 @@
-#include "world/ptrList.h"
+#include "world/core/ptrList.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "world/plane.h"
+#include "world/objects/plane.h"
 
 namespace {
 template <int step>

@@ -1,12 +1,12 @@
-#include "world/siteSummaries.h"
+#include "world/stores/siteSummaries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/tempFolder.h"
-#include "world/facilityStore.h"
-#include "world/industryStore.h"
+#include "world/stores/facilityStore.h"
+#include "world/stores/industryStore.h"
 
 namespace {
 

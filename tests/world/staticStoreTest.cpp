@@ -1,4 +1,4 @@
-#include "world/staticStore.h"
+#include "world/stores/staticStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/substitutions.h"
+#include "world/core/substitutions.h"
 
 #include <gtest/gtest.h>
 

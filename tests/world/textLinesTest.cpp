@@ -1,4 +1,4 @@
-#include "world/textLines.h"
+#include "world/core/textLines.h"
 
 #include <gtest/gtest.h>
 

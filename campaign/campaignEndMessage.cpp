@@ -1,3 +1,0 @@
-#include "campaign/campaignEndMessage.h"
-
-std::string campaignEndMessage = "NoString";

@@ -1,0 +1,23 @@
+#include "campaign/files/campaignFileSet.h"
+
+#include "platform/textFile.h"
+#include "world/core/campaignFileNames.h"
+
+namespace fs = std::filesystem;
+
+void removeCampaignFiles() {
+  for (const char* name :
+       {campaignTimeFileName, chiefsFileName, facilitiesFileName, factoriesFileName, missionCountFileName,
+        modeFileName, planesFileName, briefingFileName, missionFileName, stateFileName, staticFileName,
+        subcontractorsFileName, killLogFileName, evaluatedKillLogFileName, blitzFileName}) {
+    removeWholeFile(name);
+  }
+}
+
+void copyBackedUpFiles(const fs::path& from, const fs::path& to) {
+  for (const char* name : {campaignTimeFileName, chiefsFileName, facilitiesFileName, factoriesFileName,
+                           modeFileName, planesFileName, stateFileName, staticFileName,
+                           subcontractorsFileName, blitzFileName}) {
+    copyWholeFile((from / name).string(), (to / name).string());
+  }
+}

@@ -1,0 +1,3 @@
+#include "campaign/report/campaignEndMessage.h"
+
+std::string campaignEndMessage = "NoString";

@@ -1,0 +1,9 @@
+#include "world/core/programForm.h"
+
+namespace {
+programForm runningForm = programForm::vornforge;
+}
+
+void setProgramForm(programForm form) { runningForm = form; }
+
+programForm currentProgramForm() { return runningForm; }

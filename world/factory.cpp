@@ -1,9 +1,0 @@
-#include "world/factory.h"
-
-float factory::output() const { return static_cast<float>(capacity) * intactFraction(); }
-
-int factory::lastProduct() const { return lastUsedSlot(products); }
-
-int factory::lastInput() const { return lastUsedSlot(inputs); }
-
-position factory::getPosition() const { return firstBuildingPosition(); }

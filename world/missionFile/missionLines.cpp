@@ -1,0 +1,88 @@
+#include "world/missionFile/missionLines.h"
+
+#include "world/core/textLines.h"
+#include "world/missionFile/lineCursor.h"
+
+namespace {
+
+// Words 2 to 4 of an indented line: past the first blank from the third character.
+position wordsTwoToFour(const std::string& line) {
+  lineCursor cursor(line);
+  cursor.stepFrom(2);
+  const double x = cursor.readNumber();
+  cursor.step();
+  const double y = cursor.readNumber();
+  cursor.step();
+  const double z = cursor.readNumber();
+  return position(x, y, z);
+}
+
+position wordsFourToSix(const std::string& line) {
+  lineCursor cursor(line);
+  cursor.stepFrom(2);
+  cursor.step();
+  cursor.step();
+  const double x = cursor.readNumber();
+  cursor.step();
+  const double y = cursor.readNumber();
+  cursor.step();
+  const double z = cursor.readNumber();
+  return position(x, y, z);
+}
+
+// What follows the last number read, from its first blank on, when it holds two
+// blanks in a row; "NoString" otherwise.
+std::string tailFrom(const lineCursor& cursor) {
+  const std::string rest = cursor.rest();
+  if (!lineContains(rest, "  ")) return noString;
+  return rest.substr(rest.find(' '));
+}
+
+}  // namespace
+
+position linePosition(const std::string& line) {
+  position result(0, 0, 0);
+  if (lineContains(line, "TAKEOFF") || lineContains(line, "NORMFLY") || lineContains(line, "HUNTING")) {
+    result = wordsTwoToFour(line);
+  }
+  const bool facilityMarker = lineContains(line, "Fordson_N") || lineContains(line, "Unic_P107");
+  const bool artilleryOrRadar = lineContains(line, "Artillery") || lineContains(line, "Radar");
+  if ((lineContains(line, "Bicycle") || lineContains(line, "Stationary")) && !facilityMarker &&
+      !artilleryOrRadar) {
+    result = wordsFourToSix(line);
+  }
+  if (facilityMarker) result = wordsFourToSix(line);
+  if (lineContains(line, "Environment.PortCrane")) result = wordsFourToSix(line);
+  if (artilleryOrRadar) result = wordsFourToSix(line);
+  return result;
+}
+
+position waypointPosition(const std::string& line) { return wordsTwoToFour(line); }
+
+roadPoint parseRoadLine(const std::string& line) {
+  roadPoint point;
+  if (lineContains(line, " S ")) {
+    lineCursor cursor(line, 4);
+    point.s0 = cursor.readNumber();
+    cursor.step();
+    point.s1 = cursor.readNumber();
+    cursor.step();
+    point.s2 = cursor.readNumber();
+    cursor.step();
+    point.s3 = cursor.readNumber();
+    cursor.skipPast('P', 2);
+    point.x = cursor.readNumber();
+    cursor.step();
+    point.y = cursor.readNumber();
+    point.tail = tailFrom(cursor);
+  } else {
+    lineCursor cursor(line, 2);
+    point.x = cursor.readNumber();
+    cursor.step();
+    point.y = cursor.readNumber();
+    cursor.step();
+    point.z = cursor.readNumber();
+    point.tail = tailFrom(cursor);
+  }
+  return point;
+}

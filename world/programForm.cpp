@@ -1,9 +1,0 @@
-#include "world/programForm.h"
-
-namespace {
-programForm runningForm = programForm::vornforge;
-}
-
-void setProgramForm(programForm form) { runningForm = form; }
-
-programForm currentProgramForm() { return runningForm; }

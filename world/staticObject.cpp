@@ -1,6 +1,0 @@
-#include "world/staticObject.h"
-
-staticObject::~staticObject() = default;
-
-artillery::artillery() { typeTag = "artillery"; }
-radar::radar() { typeTag = "radar"; }

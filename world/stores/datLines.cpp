@@ -1,0 +1,65 @@
+#include "world/stores/datLines.h"
+
+#include <utility>
+
+#include "platform/damagedFileReport.h"
+#include "world/core/noString.h"
+#include "world/core/textLines.h"
+#include "world/objects/siteBuildings.h"
+
+bool isRecordLine(const std::string& line, int wordCount, const std::string& marker,
+                  lineWords& words) {
+  words.split(line);
+  return words.count() == wordCount && words.is(wordCount - 1, marker);
+}
+
+void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
+
+std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
+
+std::string recordLine(std::initializer_list<std::string> fields, const std::string& marker) {
+  std::string line;
+  for (const std::string& field : fields) line += fieldWord(field) + ' ';
+  return line + marker;
+}
+
+datRecordReader::datRecordReader(const textView& lines, std::string marker, std::string datFile)
+    : lines(lines), marker(std::move(marker)), datFile(std::move(datFile)) {}
+
+std::unique_ptr<lineWords> datRecordReader::fields(int index, int fieldCount) const {
+  auto words = std::make_unique<lineWords>();
+  if (!isRecordLine(lines.at(index), fieldCount + 1, marker, *words)) damaged();
+  return words;
+}
+
+void datRecordReader::separator(int index, const std::string& separatorLine) const {
+  if (lines.at(index) != separatorLine) damaged();
+}
+
+int datRecordReader::intAt(const lineWords& words, int index) const {
+  const auto value = intField(words.copyAt(index));
+  if (!value) damaged();
+  return *value;
+}
+
+void datRecordReader::damaged() const { reportDamagedDatFile(datFile); }
+
+void readBuildingLines(const datRecordReader& file, int first, siteBuildings& site) {
+  file.texts(first, site.buildingNames);
+  file.texts(first + 1, site.buildingModels);
+  file.texts(first + 2, site.buildingCountries);
+  file.doubles(first + 3, site.buildingX);
+  file.doubles(first + 4, site.buildingY);
+  file.doubles(first + 5, site.buildingZ);
+  file.flags(first + 6, site.buildingDestroyed);
+}
+
+void appendBuildingLines(const siteBuildings& site, const std::string& marker, std::string& text) {
+  text += recordLine(site.buildingNames, marker) + '\n';
+  text += recordLine(site.buildingModels, marker) + '\n';
+  text += recordLine(site.buildingCountries, marker) + '\n';
+  text += recordLine(doubleWords(site.buildingX), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingY), marker) + '\n';
+  text += recordLine(doubleWords(site.buildingZ), marker) + '\n';
+  text += recordLine(flagWords(site.buildingDestroyed), marker) + '\n';
+}
