@@ -19,9 +19,6 @@ constexpr int rosterWords = 11;
 
 [[noreturn]] void damaged() { reportDamagedDatFile(planesFileName); }
 
-// A field that would be empty is written as "NoString", so that every field is a word.
-std::string field(const std::string& text) { return text.empty() ? noString : text; }
-
 // The words of a line when there are exactly `wanted` of them ending with the marker.
 void splitChecked(const std::string& line, int wanted, wordViews& words) {
   words.split(line);
@@ -29,23 +26,9 @@ void splitChecked(const std::string& line, int wanted, wordViews& words) {
 }
 
 // The number fields of the file: a word that is not its number makes it damaged.
-bool flagOf(const std::string& word) {
-  const auto flag = flagField(word);
-  if (!flag) damaged();
-  return *flag;
-}
-
-int intOf(const std::string& word) {
-  const auto value = intField(word);
-  if (!value) damaged();
-  return *value;
-}
-
-double doubleOf(const std::string& word) {
-  const auto value = doubleField(word);
-  if (!value) damaged();
-  return *value;
-}
+bool flagOf(const std::string& word) { return flagFieldOf(word, planesFileName); }
+int intOf(const std::string& word) { return intFieldOf(word, planesFileName); }
+double doubleOf(const std::string& word) { return doubleFieldOf(word, planesFileName); }
 
 // A hand-edited count beyond its slots would make users read past them.
 int lineCount(const std::string& word, int capacity) {
@@ -144,17 +127,18 @@ void airGroupStore::write() const {
     const beltLines beltSet = belts.copyAt(i);
     const airGroupRoster& roster = rosters.at(i);
 
-    std::string header = field(storedWord(names.copyAt(i), noSubstitute)) + ' ' + field(storedWord(formations.copyAt(i), '.')) + ' ' +
-                         field(storedWord(callSigns.copyAt(i), '.')) + ' ' +
-                         field(storedWord(weapons.copyAt(i), '.')) + ' ';
-    for (const std::string& text : detonatorSet.lines) header += field(storedWord(text, '|')) + ' ';
+    std::string header = fieldWord(storedWord(names.copyAt(i), noSubstitute)) + ' ' +
+                         fieldWord(storedWord(formations.copyAt(i), '.')) + ' ' +
+                         fieldWord(storedWord(callSigns.copyAt(i), '.')) + ' ' +
+                         fieldWord(storedWord(weapons.copyAt(i), '.')) + ' ';
+    for (const std::string& text : detonatorSet.lines) header += fieldWord(storedWord(text, '|')) + ' ';
     header += formatInt(detonatorSet.count) + ' ';
-    for (const std::string& text : beltSet.lines) header += field(storedWord(text, '|')) + ' ';
+    for (const std::string& text : beltSet.lines) header += fieldWord(storedWord(text, '|')) + ' ';
     header += formatInt(beltSet.count) + ' ';
-    header += field(storedWord(models.copyAt(i), noSubstitute)) + ' ' + field(classes.copyAt(i)) + ' ' +
-              formatDouble(ceilings.copyAt(i)) + ' ' + formatDouble(radii.copyAt(i)) + ' ' +
+    header += fieldWord(storedWord(models.copyAt(i), noSubstitute)) + ' ' + fieldWord(classes.copyAt(i)) +
+              ' ' + formatDouble(ceilings.copyAt(i)) + ' ' + formatDouble(radii.copyAt(i)) + ' ' +
               formatInt(aircraftCounts.copyAt(i)) + ' ' + formatDouble(startX.copyAt(i)) + ' ' +
-              formatDouble(startY.copyAt(i)) + ' ' + field(sides.copyAt(i)) + ' ' +
+              formatDouble(startY.copyAt(i)) + ' ' + fieldWord(sides.copyAt(i)) + ' ' +
               formatInt(destroyed.copyAt(i) ? 1 : 0) + ' ' + formatInt(roster.flightCount) + ' ' +
               lineMarker + '\n';
     content += header;
@@ -173,7 +157,7 @@ void airGroupStore::write() const {
             case 4: value = storedWord(roster.skin[entry], '|'); break;
             default: value = storedWord(roster.serial[entry], '_'); break;
           }
-          line += field(value) + ' ';
+          line += fieldWord(value) + ' ';
         }
         content += line + ' ' + lineMarker + '\n';
       }

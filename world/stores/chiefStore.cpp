@@ -19,26 +19,10 @@ const char bang = '!';
 
 [[noreturn]] void damaged() { reportDamagedDatFile(chiefsFileName); }
 
-std::string field(const std::string& text) { return text.empty() ? noString : text; }
-
 // The number fields of the file: a word that is not its number makes it damaged.
-bool flagOf(const std::string& word) {
-  const auto flag = flagField(word);
-  if (!flag) damaged();
-  return *flag;
-}
-
-int intOf(const std::string& word) {
-  const auto value = intField(word);
-  if (!value) damaged();
-  return *value;
-}
-
-double doubleOf(const std::string& word) {
-  const auto value = doubleField(word);
-  if (!value) damaged();
-  return *value;
-}
+bool flagOf(const std::string& word) { return flagFieldOf(word, chiefsFileName); }
+int intOf(const std::string& word) { return intFieldOf(word, chiefsFileName); }
+double doubleOf(const std::string& word) { return doubleFieldOf(word, chiefsFileName); }
 
 }  // namespace
 
@@ -118,17 +102,17 @@ void chiefStore::write() const {
   if (chiefCount() < 1) return;
   std::string content;
   for (int i = 0; i < chiefCount(); ++i) {
-    content += field(names.copyAt(i)) + ' ' + field(models.copyAt(i)) + ' ' + field(classes.copyAt(i)) +
-               ' ' + field(sides.copyAt(i)) + ' ' + formatInt(unitsLeft.copyAt(i)) + ' ' +
-               field(storedWord(parameters.copyAt(i), bang)) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
-               ' ' + formatInt(turned.copyAt(i) ? 1 : 0) + ' ' + field(countries.copyAt(i)) + ' ' +
+    content += fieldWord(names.copyAt(i)) + ' ' + fieldWord(models.copyAt(i)) + ' ' + fieldWord(classes.copyAt(i)) +
+               ' ' + fieldWord(sides.copyAt(i)) + ' ' + formatInt(unitsLeft.copyAt(i)) + ' ' +
+               fieldWord(storedWord(parameters.copyAt(i), bang)) + ' ' + formatInt(backward.copyAt(i) ? 1 : 0) +
+               ' ' + formatInt(turned.copyAt(i) ? 1 : 0) + ' ' + fieldWord(countries.copyAt(i)) + ' ' +
                lineMarker + '\n';
     const road& points = roads.at(i);
     for (int j = 0; j <= lastRoadPoint(points); ++j) {
       const roadPoint& point = points[j];
       content += formatDouble(point.s0) + ' ' + formatDouble(point.s1) + ' ' + formatDouble(point.s2) + ' ' +
                  formatDouble(point.s3) + ' ' + formatDouble(point.x) + ' ' + formatDouble(point.y) + ' ' +
-                 formatDouble(point.z) + ' ' + field(storedWord(point.tail, bang)) + ' ' +
+                 formatDouble(point.z) + ' ' + fieldWord(storedWord(point.tail, bang)) + ' ' +
                  formatInt(point.passed ? 1 : 0) + " WPline  " + lineMarker + '\n';
     }
     content += separator + '\n';

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/damagedFileReport.h"
+#include "platform/numberText.h"
 #include "world/core/noString.h"
 #include "world/core/textLines.h"
 #include "world/objects/siteBuildings.h"
@@ -14,6 +15,29 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
 }
 
 void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
+
+namespace {
+
+template <typename number, typename reader>
+number fieldOrDamaged(const std::string& word, const std::string& datFile, reader read) {
+  const auto value = read(word);
+  if (!value) reportDamagedDatFile(datFile);
+  return *value;
+}
+
+}  // namespace
+
+bool flagFieldOf(const std::string& word, const std::string& datFile) {
+  return fieldOrDamaged<bool>(word, datFile, flagField);
+}
+
+int intFieldOf(const std::string& word, const std::string& datFile) {
+  return fieldOrDamaged<int>(word, datFile, intField);
+}
+
+double doubleFieldOf(const std::string& word, const std::string& datFile) {
+  return fieldOrDamaged<double>(word, datFile, doubleField);
+}
 
 std::string fieldWord(const std::string& text) { return text.empty() ? noString : text; }
 

@@ -26,6 +26,12 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
 // the program ends with exit code 1 (platform/damagedFileReport.h).
 [[noreturn]] void reportDamagedDatFile(const std::string& datFile);
 
+// The value of a number field of the ".dat" file `datFile`; a word that is not
+// its number (platform/numberText.h) makes the file damaged, as above.
+bool flagFieldOf(const std::string& word, const std::string& datFile);
+int intFieldOf(const std::string& word, const std::string& datFile);
+double doubleFieldOf(const std::string& word, const std::string& datFile);
+
 // The word a text field is written as: "NoString" for the empty text.
 std::string fieldWord(const std::string& text);
 
