@@ -25,6 +25,7 @@
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
+#include "world/core/noString.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void updatePilotAfterMission(const campaignDate& date) {
   player.addFlightHours(date);
   player.readKillLog();
   player.promote();
-  if (player.squadron() == "NoString") player.takeSquadronFrom(backupStateFileName);
+  if (player.squadron() == noString) player.takeSquadronFrom(backupStateFileName);
   player.write();
 }
 
