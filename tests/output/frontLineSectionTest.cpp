@@ -46,6 +46,12 @@ TEST(appendFrontMarkers, appendsBehindTheFileWithWindowsLineEnds) {
       {"[MAIN]\r\n[FrontMarker]\r\n  FrontMarker0 5.000000 6.000000 1\r\n",
        windowsLines("[MAIN]\n[FrontMarker]\n  FrontMarker0 5.000000 6.000000 1\n") + section},
       {"", section},
+      // A file that is already in the simulator's line ends is taken as it is;
+      // any other is read as lines first.
+      {"\xEF\xBB\xBF[MAIN]\r\n", windowsLines("[MAIN]\n") + section},
+      {"[MAIN]\r\n  MAP x\n[Trigger]\r\n", windowsLines("[MAIN]\n  MAP x\n[Trigger]\n") + section},
+      {"[MAIN]\r\r\n", "[MAIN]\r\r\n" + section},
+      {"\n", "\r\n" + section},
   };
   for (const auto& row : rows) {
     tempFolder folder;
