@@ -1,6 +1,7 @@
 #include "platform/fileCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +131,58 @@ bool holdsLines(const std::string& content, const textFileLines& lines) {
   return same && k == lines.size();
 }
 
+// Whether the file on disk has exactly these lines, as `holdsLines` would find
+// for its whole content; read piece by piece into one small buffer, so that a
+// large file found unchanged costs no memory of its size. False also when the
+// file does not open.
+bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
+  std::ifstream file(fs::path(path), std::ios::binary);
+  if (!file) return false;
+  constexpr std::size_t pieceSize = 1u << 16;
+  std::vector<char> piece(pieceSize);
+  std::string started;  // the part of a line that began in an earlier piece
+  std::size_t k = 0;
+  bool first = true;
+  const auto matches = [&](const char* text, std::size_t length) {
+    if (length > 0 && text[length - 1] == '\r') --length;
+    if (k >= lines.size() || lines[k].size() != length) return false;
+    return lines[k++].compare(0, length, text, length) == 0;
+  };
+  while (file) {
+    file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    const std::size_t got = static_cast<std::size_t>(file.gcount());
+    if (got == 0) break;
+    std::size_t start = 0;
+    if (first) {
+      first = false;
+      if (got >= 3 && std::string(piece.data(), 3) == "\xEF\xBB\xBF") {
+        start = 3;
+        // A file of the mark alone has one empty line.
+        if (got == 3 && file.peek() == std::char_traits<char>::eof()) return lines.size() == 1 && lines[0].empty();
+      }
+    }
+    while (start < got) {
+      const char* from = piece.data() + start;
+      const char* end = static_cast<const char*>(std::memchr(from, '\n', got - start));
+      if (end == nullptr) {
+        started.append(from, got - start);
+        break;
+      }
+      const std::size_t length = static_cast<std::size_t>(end - from);
+      if (started.empty()) {
+        if (!matches(from, length)) return false;
+      } else {
+        started.append(from, length);
+        if (!matches(started.data(), started.size())) return false;
+        started.clear();
+      }
+      start += length + 1;
+    }
+  }
+  if (!started.empty() && !matches(started.data(), started.size())) return false;
+  return k == lines.size();
+}
+
 // The file's whole content; false when it cannot be opened.
 bool contentOnDisk(const std::string& path, std::string& content) {
   std::ifstream file(fs::path(path), std::ios::binary | std::ios::ate);
@@ -204,6 +257,20 @@ const keptFile& onDisk(const std::string& absolute) {
       was.checkedInLook = view.look;
       return was;
     }
+  }
+  // What was kept is first compared with the disk as it is read, so that an
+  // unchanged file (the usual case after a wait at the console) is not held whole.
+  const bool keptLines = found != files.end() && found->second.lines;
+  std::error_code error;
+  if (now.exists && keptLines && fs::is_regular_file(absolute, error) &&
+      diskHoldsLines(absolute, *found->second.lines)) {
+    now.lines = found->second.lines;
+    now.bytes = found->second.bytes;
+    now.version = found->second.version;
+    now.checkedInLook = view.look;
+    now.readAtWaits = view.consoleWaits;
+    keep(absolute, std::move(now));
+    return files.at(absolute);
   }
   std::string content;
   const bool opens = now.exists && contentOnDisk(absolute, content);

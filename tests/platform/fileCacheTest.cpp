@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/textFile.h"
 #include "support/scriptedConsole.h"
@@ -78,6 +79,50 @@ TEST(fileCache, aFileChangedOnDiskBetweenTwoReadsIsReadAnew) {
   tempFolder other;
   writeOnDisk("f.txt", "ninf\n");
   EXPECT_EQ(contentOf("f.txt"), "ninf|");
+}
+
+// After a wait at the console a kept file is compared with the disk: the same
+// lines (whatever their line ends) keep what was kept, any other content is read.
+TEST(fileCache, aFileReadAgainAfterAWaitKeepsItsLinesOnlyWhenTheyAreTheSame) {
+  const std::string longLine(70000, 'a');  // crosses the pieces the disk is compared in
+  const struct {
+    std::string before, after;
+    bool sameLines;
+  } rows[] = {
+      {"one\ntwo\n", "one\ntwo\n", true},
+      {"one\ntwo\n", "one\r\ntwo", true},
+      {"one\ntwo\n", "one\ntwo\n\n", false},
+      {"one\ntwo\n", "one\n", false},
+      {"one\ntwo\n", "one\ntwO\n", false},
+      {"one\r\n", "one\r\r\n", false},
+      {"\xEF\xBB\xBFone\n", "one\n", true},
+      {"", "\xEF\xBB\xBF", false},
+      {"\n", "\xEF\xBB\xBF", true},
+      {"", "", true},
+      {longLine + "\nb", longLine + "\r\nb\r\n", true},
+      {longLine + "\nb", longLine + "\r\nc", false},
+      {longLine + "\r\n", longLine.substr(1) + "\r\n", false},
+  };
+  for (const auto& row : rows) {
+    tempFolder folder;
+    writeOnDisk("f.txt", row.before);
+    const auto kept = cachedTextLines("f.txt");
+    writeOnDisk("f.txt", row.after);
+    {
+      scriptedConsole script("c\n");
+      console::active().readUntilC();
+    }
+    const auto read = cachedTextLines("f.txt");
+    EXPECT_EQ(read == kept, row.sameLines) << row.before.size() << " " << row.after.substr(0, 12);
+    std::string expected;
+    std::istringstream lines(row.after.compare(0, 3, "\xEF\xBB\xBF") == 0 ? row.after.substr(3) : row.after);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      expected += line + '|';
+    }
+    if (row.after == "\xEF\xBB\xBF") expected = "|";
+    EXPECT_EQ(contentOf("f.txt"), expected) << row.after.substr(0, 12);
+  }
 }
 
 TEST(fileCache, aValueBuiltFromFilesIsBuiltAgainOnlyWhenOneOfThemChanged) {
