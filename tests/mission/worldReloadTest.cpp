@@ -86,7 +86,8 @@ class worldFields {
       const vehicle& v = elements.at(i);
       fields(v.typeTag, v.model, v.chiefName, v.country, v.parameters, v.timesTargeted, v.covered,
              v.unitIndex);
-      for (const roadPoint& point : v.route.points) {
+      for (int p = 0; p < road::capacity; ++p) {
+        const roadPoint& point = v.route[p];
         fields(point.s0, point.s1, point.s2, point.s3, point.x, point.y, point.z, point.tail, point.passed);
       }
       out << '\n';

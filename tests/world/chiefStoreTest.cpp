@@ -93,8 +93,8 @@ TEST(chiefStore, writesARoadUpToItsFirstUnusedPointWithNumbersOfSixDecimals) {
 
   chiefStore again;
   again.read("missing.mis");
-  EXPECT_EQ(again.roads.get(0)->points[0].tail, "a!b c");
-  EXPECT_DOUBLE_EQ(again.roads.get(0)->points[0].x, 1.234568);
+  EXPECT_EQ((*again.roads.get(0))[0].tail, "a!b c");
+  EXPECT_DOUBLE_EQ((*again.roads.get(0))[0].x, 1.234568);
   EXPECT_EQ(again.unitsLeft.copyAt(0), -2);
   EXPECT_TRUE(again.anyAlive("ship", "blue"));  // a negative count is alive
 }
@@ -119,7 +119,7 @@ TEST(chiefStore, roadLinesBeforeTheHeaderBelongToTheirRecord) {
   store.read("missing.mis");
   ASSERT_EQ(store.roads.count(), 1);
   EXPECT_EQ(lastRoadPoint(*store.roads.get(0)), 1);
-  EXPECT_DOUBLE_EQ(store.roads.get(0)->points[1].x, 2);
+  EXPECT_DOUBLE_EQ((*store.roads.get(0))[1].x, 2);
 }
 
 TEST(chiefStore, aRoadOf200LinesAndAThousandUnitsReadAndAnEmptyFileGivesAnEmptyStore) {

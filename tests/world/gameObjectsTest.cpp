@@ -120,7 +120,16 @@ TEST(gameObjects, aRoadPointIsSetByAnyOfItsSevenNumbers) {
   EXPECT_TRUE(roadPoint(0, 0, 7).isSet());
   EXPECT_TRUE(roadPoint(0, 0, 0, 0, 0, 0, -1).isSet());
   const road fresh;
-  for (const roadPoint& point : fresh.points) EXPECT_FALSE(point.isSet());
+  for (int p = 0; p < road::capacity; ++p) EXPECT_FALSE(fresh[p].isSet());
+  // A point written far out leaves the ones before it empty.
+  road far;
+  far[150] = roadPoint(0, 0, 0, 0, 1, 2, 3, "tail", true);
+  for (int p = 0; p < 150; ++p) EXPECT_FALSE(far[p].isSet()) << p;
+  EXPECT_EQ(far[150].tail, "tail");
+  EXPECT_TRUE(far[150].passed);
+  const road& seen = far;
+  EXPECT_FALSE(seen[199].isSet());
+  EXPECT_EQ(seen[199].tail, noString);
 }
 
 TEST(gameObjects, aStaticObjectStandsAtItsCoordinates) {

@@ -1,7 +1,8 @@
 #pragma once
 // One point of a ground column's road and the fixed road of 200 of them.
-#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "world/core/noString.h"
 
@@ -19,10 +20,29 @@ struct roadPoint {
   bool passed;       // the column has passed this point
 };
 
-// Used points first; the first empty point ends the road. A road never grows.
-struct road {
+// Used points first; the first empty point ends the road. A road has room for
+// `capacity` points and never more; every point after the last one written is
+// empty. Only the points up to the last one written take memory: most roads and
+// route windows use a few of their 200, and every unit of every column carries one.
+class road {
+ public:
   static constexpr int capacity = 200;
-  roadPoint& operator[](int i) { return points[i]; }
-  const roadPoint& operator[](int i) const { return points[i]; }
-  std::array<roadPoint, capacity> points;
+
+  // Point i, 0 <= i < capacity. Writing a point beyond the ones held makes room
+  // up to it (a reference to an earlier point may then move).
+  roadPoint& operator[](int i) {
+    if (static_cast<std::size_t>(i) >= points_.size()) points_.resize(static_cast<std::size_t>(i) + 1);
+    return points_[static_cast<std::size_t>(i)];
+  }
+  const roadPoint& operator[](int i) const {
+    return static_cast<std::size_t>(i) < points_.size() ? points_[static_cast<std::size_t>(i)] : emptyPoint();
+  }
+
+ private:
+  static const roadPoint& emptyPoint() {
+    static const roadPoint empty;
+    return empty;
+  }
+
+  std::vector<roadPoint> points_;
 };
