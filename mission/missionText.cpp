@@ -71,10 +71,6 @@ class textIndexer {
   std::vector<pendingEntry> pending;  // the entries found while indexing
 };
 
-}  // namespace
-
-namespace {
-
 // The file's lines and entries, its site candidates among them.
 std::shared_ptr<const missionTextIndex> indexOf(const std::string& path) {
   static builtFromFiles<missionTextIndex> kept;
@@ -133,7 +129,9 @@ missionText::missionText(const std::string& path, std::shared_ptr<const missionT
       entryStarts(this->entries->entryStarts),
       entrySingle(this->entries->entrySingle) {}
 
-bool missionText::isSiteBuilding(const std::string& objectName) const { return isSiteBuildingOf(path, objectName); }
+bool missionText::isSiteBuilding(const std::string& objectName) const {
+  return siteBuildingNamesOf(path)->count(objectName) != 0;
+}
 
 void textIndexer::record(int line, const std::string& tag, bool starts, bool single, bool siteCandidate) {
   pending.push_back({line, tag, starts, single, siteCandidate});

@@ -56,10 +56,8 @@ class missionText {
   bool isSiteBuilding(const std::string& objectName) const;
 };
 
-// The same for the stores as built from (or standing beside) `missionFile`.
-bool isSiteBuildingOf(const std::string& missionFile, const std::string& objectName);
-
-// The names of every site's four buildings in those stores. While the names stay
+// The names of every site's four buildings in the stores as built from (or
+// standing beside) `missionFile`. While the names stay
 // the same, the same set is handed out, however often the stores' files change.
 using siteBuildingNames = std::unordered_set<std::string>;
 std::shared_ptr<const siteBuildingNames> siteBuildingNamesOf(const std::string& missionFile);

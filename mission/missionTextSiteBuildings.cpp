@@ -37,7 +37,3 @@ std::shared_ptr<const siteBuildingNames> siteBuildingNamesOf(const std::string& 
   if (!last || (last != names && *last != *names)) last = names;
   return last;
 }
-
-bool isSiteBuildingOf(const std::string& path, const std::string& objectName) {
-  return siteBuildingNamesOf(path)->count(objectName) != 0;
-}

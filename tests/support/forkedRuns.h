@@ -4,7 +4,7 @@
 // the test itself runs no road) and working in the test's own folder. Where death
 // tests start the test program anew instead (Windows), each run would work in a
 // folder of its own and a sweep would take hours: such a test is skipped there,
-// and what differs on that system (the rename, the roll forward) has tests of
+// and what differs on Windows (the rename, the roll forward) has tests of
 // its own.
 #include <gtest/gtest.h>
 

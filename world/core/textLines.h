@@ -53,11 +53,22 @@ void appendCopies(ptrList<std::string, step>& lines, const textView& view) {
 // opens and adds nothing).
 template <int step>
 bool readTextLines(const std::string& path, ptrList<std::string, step>& lines) {
-  const std::shared_ptr<const textFileLines> kept = cachedTextLines(path);
-  if (!kept) return false;
-  lines.reserveMore(static_cast<int>(std::min<std::size_t>(kept->size(), 1u << 30)));
-  for (const std::string& line : *kept) lines.addCopy(line);
+  const textView view(cachedTextLines(path));
+  if (!view.opened()) return false;
+  appendCopies(lines, view);
   return true;
+}
+
+// Hands the start and length of each word of the line, split on white space, to `take`.
+template <typename taking>
+void forEachWord(const std::string& line, taking take) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isWhiteSpace(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isWhiteSpace(line[i])) ++i;
+    if (i > start) take(start, i - start);
+  }
 }
 
 // The words of a line, split on white space, seen in the line itself: for a
@@ -67,13 +78,9 @@ class wordViews {
  public:
   void split(const std::string& line) {
     words.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && isWhiteSpace(line[i])) ++i;
-      const std::size_t start = i;
-      while (i < line.size() && !isWhiteSpace(line[i])) ++i;
-      if (i > start) words.emplace_back(line.data() + start, i - start);
-    }
+    forEachWord(line, [&](std::size_t start, std::size_t length) {
+      words.emplace_back(line.data() + start, length);
+    });
   }
   int count() const { return static_cast<int>(words.size()); }
   std::string copyAt(int i) const {
@@ -90,13 +97,8 @@ class wordViews {
 // Appends the words of a line, split on white space.
 template <int step>
 void splitWords(const std::string& line, ptrList<std::string, step>& words) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && isWhiteSpace(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !isWhiteSpace(line[i])) ++i;
-    if (i > start) words.addCopy(line.substr(start, i - start));
-  }
+  forEachWord(line,
+              [&](std::size_t start, std::size_t length) { words.addCopy(line.substr(start, length)); });
 }
 
 // Writes the lines, each followed by a line feed.

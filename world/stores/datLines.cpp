@@ -61,9 +61,7 @@ void datRecordReader::separator(int index, const std::string& separatorLine) con
 }
 
 int datRecordReader::intAt(const lineWords& words, int index) const {
-  const auto value = intField(words.copyAt(index));
-  if (!value) damaged();
-  return *value;
+  return intFieldOf(words.copyAt(index), datFile);
 }
 
 void datRecordReader::damaged() const { reportDamagedDatFile(datFile); }

@@ -2,7 +2,7 @@
 // The one way a store is read: from its ".dat" file once per version of the files
 // it comes from (the file itself, or the mission file it is built from when the
 // file does not open), the result kept and handed out to every step that only
-// reads it; a step that changes a store copies it (`appendCopies`).
+// reads it; a step that changes a store copies it (`read`).
 //
 // A store gives only what is its own: its ".dat" file's name, `readFile(lines)`
 // for the lines of that file as the file cache keeps them (a damaged line ends the
@@ -16,7 +16,6 @@
 #include "platform/console.h"
 #include "platform/fileCache.h"
 #include "platform/textFile.h"
-#include "world/core/ptrList.h"
 #include "world/core/textLines.h"
 
 // What a store built from the mission does with the answers the user typed while

@@ -11,26 +11,20 @@ namespace {
 const std::string marker = "@@@!#$";
 constexpr int lineWordCount = 13;
 
-// False when a number field does not hold its number.
-bool fill(const lineWords& words, staticObject& object) {
-  const auto destroyed = flagField(words.copyAt(5));
-  const auto x = doubleField(words.copyAt(6));
-  const auto y = doubleField(words.copyAt(7));
-  const auto z = doubleField(words.copyAt(8));
-  if (!destroyed || !x || !y || !z) return false;
+// A number field that does not hold its number makes the file damaged.
+void fill(const lineWords& words, staticObject& object) {
+  object.destroyed = flagFieldOf(words.copyAt(5), staticFileName);
+  object.x = doubleFieldOf(words.copyAt(6), staticFileName);
+  object.y = doubleFieldOf(words.copyAt(7), staticFileName);
+  object.z = doubleFieldOf(words.copyAt(8), staticFileName);
   object.typeTag = words.copyAt(0);
   object.objectName = words.copyAt(1);
   object.model = words.copyAt(2);
   object.country = words.copyAt(3);
   object.side = words.copyAt(4);
-  object.destroyed = *destroyed;
-  object.x = *x;
-  object.y = *y;
-  object.z = *z;
   object.parameters = storedText(words.copyAt(9), '.');
   object.gridSquare = words.copyAt(10);
   object.name = words.copyAt(11);
-  return true;
 }
 
 std::string line(const staticObject& object) {
@@ -77,11 +71,11 @@ void staticStore::readFile(const textView& lines) {
     if (!wellFormed) reportDamagedDatFile(staticFileName);
     if (kind == "artillery") {
       ::artillery object;
-      if (!fill(words, object)) reportDamagedDatFile(staticFileName);
+      fill(words, object);
       artillery.addCopy(object);
     } else {
       radar object;
-      if (!fill(words, object)) reportDamagedDatFile(staticFileName);
+      fill(words, object);
       radars.addCopy(object);
     }
   }

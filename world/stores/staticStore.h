@@ -49,5 +49,3 @@ class staticStore {
   void readFile(const textView& lines);
   void buildFromMission(const std::string& missionFile);
 };
-
-extern const char* const staticFileName;
