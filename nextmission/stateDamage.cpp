@@ -25,14 +25,6 @@ std::string withoutTrailingBlanks(const std::string& line) {
   return line.substr(0, end);
 }
 
-std::string firstWord(const std::string& line) {
-  std::size_t from = 0;
-  while (from < line.size() && isWhiteSpace(line[from])) ++from;
-  std::size_t to = from;
-  while (to < line.size() && !isWhiteSpace(line[to])) ++to;
-  return line.substr(from, to - from);
-}
-
 // Every entry of the index stands on a line that holds one of these words, or
 // inside a section whose header holds one.
 bool holdsIndexWord(const std::string& line) {
@@ -44,8 +36,11 @@ bool holdsIndexWord(const std::string& line) {
 
 // False when the file does not open.
 bool outlineOf(const std::string& file, sectionOutline& outline) {
+  const textView lines(cachedTextLines(file));
   std::string section;
-  return forEachTextLine(file, [&](std::string& line) {
+  wordViews words;
+  for (int i = 0; i < lines.count(); ++i) {
+    const std::string& line = lines.at(i);
     if (!outline.holdsIndexWord) outline.holdsIndexWord = holdsIndexWord(line);
     if (isSectionHeader(line)) {
       section = withoutTrailingBlanks(line);
@@ -54,9 +49,11 @@ bool outlineOf(const std::string& file, sectionOutline& outline) {
       const std::string group = groupNameOfListLine(line);
       if (!group.empty()) outline.groups.insert(group);
     } else if (section == "[Chiefs]" && isColumnLine(line)) {
-      outline.columns.insert(firstWord(line));
+      words.split(line);
+      outline.columns.insert(words.copyAt(0));
     }
-  });
+  }
+  return lines.opened();
 }
 
 bool endsWith(const std::string& text, const std::string& ending) {

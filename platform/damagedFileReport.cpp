@@ -7,13 +7,13 @@ namespace {
 
 const char* const deleteAdvice = "Please delete it and run the application again.";
 
-}  // namespace
-
-std::string damagedFileText(const std::string& message) { return damagedFileText(message, deleteAdvice); }
-
 std::string damagedFileText(const std::string& message, const std::string& advice) {
   return "\n\n" + message + "\n\n" + advice + "\n\n" + "Press 'c' and then ENTER to continue.\n\n\n";
 }
+
+}  // namespace
+
+std::string damagedFileText(const std::string& message) { return damagedFileText(message, deleteAdvice); }
 
 void reportDamagedFile(const std::string& message) { reportDamagedFile(message, deleteAdvice); }
 

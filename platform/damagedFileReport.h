@@ -12,4 +12,3 @@
 
 // What the report prints before it waits for 'c'.
 std::string damagedFileText(const std::string& message);
-std::string damagedFileText(const std::string& message, const std::string& advice);

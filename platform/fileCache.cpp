@@ -1,6 +1,7 @@
 #include "platform/fileCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -258,28 +259,23 @@ const keptFile& onDisk(const std::string& absolute) {
       return was;
     }
   }
-  // What was kept is first compared with the disk as it is read, so that an
-  // unchanged file (the usual case after a wait at the console) is not held whole.
-  const bool keptLines = found != files.end() && found->second.lines;
+  const keptFile* was = found != files.end() ? &found->second : nullptr;
   std::error_code error;
-  if (now.exists && keptLines && fs::is_regular_file(absolute, error) &&
-      diskHoldsLines(absolute, *found->second.lines)) {
-    now.lines = found->second.lines;
-    now.bytes = found->second.bytes;
-    now.version = found->second.version;
-    now.checkedInLook = view.look;
-    now.readAtWaits = view.consoleWaits;
-    keep(absolute, std::move(now));
-    return files.at(absolute);
-  }
+  const bool regular = now.exists && fs::is_regular_file(absolute, error);
+  // A regular file is compared with what was kept as it is read, piece by piece,
+  // so that an unchanged one (the usual case after a wait at the console) is
+  // never held whole; anything else is read whole and compared.
+  bool unchanged = was && was->lines && regular && diskHoldsLines(absolute, *was->lines);
   std::string content;
-  const bool opens = now.exists && contentOnDisk(absolute, content);
-  const bool unchanged = found != files.end() && (opens ? found->second.lines && holdsLines(content, *found->second.lines)
-                                                        : !found->second.lines);
+  bool opens = false;
+  if (!unchanged) {
+    opens = now.exists && contentOnDisk(absolute, content);
+    unchanged = was && (opens ? was->lines && !regular && holdsLines(content, *was->lines) : !was->lines);
+  }
   if (unchanged) {
-    now.lines = found->second.lines;
-    now.bytes = found->second.bytes;
-    now.version = found->second.version;
+    now.lines = was->lines;
+    now.bytes = was->bytes;
+    now.version = was->version;
   } else {
     now.lines = opens ? linesOfContent(content, now.bytes) : nullptr;
     now.version = ++lastVersion();
@@ -299,16 +295,14 @@ fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
 
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
   const std::string absolute = absolutePath(path);
+  fileCacheDetail::noteRead({stampOf(absolute)});
   if (heldFile* held = findHeldFile(absolute)) {
-    fileCacheDetail::noteRead({{absolute, held->removed ? 0 : held->version}});
     if (held->removed) return nullptr;
     std::size_t ignored = 0;
     if (!held->lines) held->lines = linesOfContent(held->bytes, ignored);
     return held->lines;
   }
-  const keptFile& file = onDisk(absolute);
-  fileCacheDetail::noteRead({{absolute, file.version}});
-  return file.lines;
+  return onDisk(absolute).lines;
 }
 
 void noteFileChanged(const std::string& path) {

@@ -16,7 +16,6 @@
 // anew only when a file that their last building read has another version. A
 // building that talked at the console is not kept, so that its questions come
 // again exactly when they would without it.
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +54,7 @@ void noteOutsideChanges();
 namespace fileCacheDetail {
 
 // A file as a step saw it: its absolute path and the version of its content
-// (0: the file did not open).
+// (0: removed by a held change, or missing when a commit ended).
 struct fileStamp {
   std::string path;
   unsigned long long version = 0;

@@ -250,8 +250,9 @@ heldFile* findHeldFile(const std::string& absolutePath) {
   return found == changes.files.end() ? nullptr : &found->second;
 }
 
-heldChanges::heldChanges(const std::vector<std::string>& folders)
-    : finished((noteOutsideChanges(), finishInterruptedCommit(folders))) {
+heldChanges::heldChanges(const std::vector<std::string>& folders) {
+  noteOutsideChanges();
+  finished = finishInterruptedCommit(folders);
   heldUnit() = unit();
   holding = true;
 }
