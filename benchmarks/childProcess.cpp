@@ -42,23 +42,9 @@ void childProcess::take(int status) {
   code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int childProcess::wait() {
-  while (!done) {
-    int status = 0;
-    const pid_t waited = ::waitpid(pid, &status, 0);
-    if (waited == pid) take(status);
-    if (waited < 0 && errno != EINTR) {
-      done = true;
-      code = 127;
-    }
-  }
-  return code;
-}
-
-bool childProcess::ended() {
-  if (done) return true;
+bool childProcess::reap(int options) {
   int status = 0;
-  const pid_t waited = ::waitpid(pid, &status, WNOHANG);
+  const pid_t waited = ::waitpid(pid, &status, options);
   if (waited == pid) take(status);
   if (waited < 0 && errno != EINTR) {
     done = true;
@@ -66,6 +52,16 @@ bool childProcess::ended() {
   }
   return done;
 }
+
+int childProcess::wait() {
+  // `done` first: a child already reaped, or never started (pid -1, which
+  // waitpid takes as any child), is not waited for again.
+  while (!done && !reap(0)) {
+  }
+  return code;
+}
+
+bool childProcess::ended() { return done || reap(WNOHANG); }
 
 int runProcess(const std::string& program, const std::vector<std::string>& arguments,
                const std::string& folder, const std::string& inputFile) {

@@ -25,6 +25,8 @@ class childProcess {
 
  private:
   void take(int status);
+  // One waitpid with `options`, its outcome taken; whether the child has ended.
+  bool reap(int options);
 
   int pid = -1;
   bool done = false;

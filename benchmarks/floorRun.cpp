@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/heldChanges.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         readWholeFile((learned / "contents" / step.path).string(), content);
         const std::string parent = fs::path(step.path).parent_path().generic_string();
         if (!parent.empty()) makeFolder(parent);
-        writeWholeFile(step.path, content);
+        writeWholeFile(step.path, std::move(content));
         break;
       }
       case floorStep::kind::remove:

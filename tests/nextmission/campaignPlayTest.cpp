@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "campaign/clock/campaignDate.h"
 #include "campaign/pilot/pilot.h"
+#include "exampleFiles.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/vornholdRoad.h"
@@ -29,7 +29,6 @@
 
 namespace {
 
-const std::string examples = VORN_EXAMPLES_DIR;
 const std::string plays = VORN_CAMPAIGN_PLAY_DIR;
 
 const std::string closingText =
@@ -54,13 +53,6 @@ struct playedRun {
   runKind kind;
   const char* clock;  // the campaign clock after the run
 };
-
-std::string hostFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 std::vector<std::string> textLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
 #include "setup/vornforgeRoad.h"
 #include "support/faultyFiles.h"
@@ -24,15 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string examples = VORN_EXAMPLES_DIR;
 const std::string plays = VORN_CAMPAIGN_PLAY_DIR;
-
-std::string hostFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 bool holdsLeftovers(const folderSnapshot& files) {
   for (const auto& [name, content] : files) {

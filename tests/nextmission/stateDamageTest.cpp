@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
 #include "setup/vornforgeRoad.h"
 #include "support/folderSnapshot.h"
@@ -17,15 +17,6 @@
 #include "support/tempFolder.h"
 
 namespace {
-
-const std::string examples = VORN_EXAMPLES_DIR;
-
-std::string hostFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 // The example campaign as Vornforge sets it up, ready for Vornhold's first run.
 folderSnapshot exampleCampaign(const tempFolder& folder) {

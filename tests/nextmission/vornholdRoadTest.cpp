@@ -3,25 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "exampleFiles.h"
 #include "setup/vornforgeRoad.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "world/stores/airGroupStore.h"
 
 namespace {
-
-const std::string examples = VORN_EXAMPLES_DIR;
-
-std::string hostFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 int occurrences(const std::string& text, const std::string& part) {
   int count = 0;
