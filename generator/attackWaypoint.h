@@ -3,7 +3,6 @@
 // plan attacks, and whether a plane carries a plan at all.
 #include <string>
 
-#include "world/map/distances.h"
 #include "world/objects/plane.h"
 
 bool isAttackKind(const std::string& kind);

@@ -1,7 +1,6 @@
 #include "generator/columnAttack.h"
 
 #include "generator/briefingText.h"
-#include "generator/flightGeometry.h"
 
 bool hasPosition(const vehicle& unit) { return unit.route[0].isSet(); }
 

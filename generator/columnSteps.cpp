@@ -196,7 +196,7 @@ bool jaboCloseAirSupport(generationRun& run, int) {
 }
 
 bool jaboInterdictTanks(generationRun& run, int) {
-  // The red jabos' tank interdiction has always taken the last of equally attacked units.
+  // The red jabos' tank interdiction takes the last of equally attacked units.
   return attackColumn(run, run.enemy().tanks, jabos, jaboTankStep, run.side() == missionSide::red);
 }
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "generator/attackWaypoint.h"
 #include "generator/briefingText.h"
 #include "generator/columnAttack.h"
 #include "generator/fighterSteps.h"
@@ -194,19 +193,6 @@ patrolChoice chooseAirfield(generationRun& run, const ptrList<airfieldSite, step
   return {start.name, start.timesTargeted, 0};
 }
 
-// The elements that bear the name, in list order.
-template <typename elementKind, int step>
-const std::vector<int>& elementsNamed(patrolTable& table, const ptrList<elementKind, step>& list,
-                                      const std::string& name) {
-  if (!table.named) {
-    for (int i = 0; i < list.count(); ++i) table.byName[patrolName(list.at(i))].push_back(i);
-    table.named = true;
-  }
-  static const std::vector<int> none;
-  const auto found = table.byName.find(name);
-  return found == table.byName.end() ? none : found->second;
-}
-
 // The altitude of a patrol over a point: 500 m (blue: the step's offset) above
 // the last enemy bomber attack near it, else above the last jabo attack, held
 // below the group's service ceiling. Without any, the step's last patrol
@@ -264,7 +250,7 @@ bool patrolOverChoice(generationRun& run, ptrList<elementKind, step>& list,
   if (!first.available || blocked) return false;
   const groupReach reach(first);
   patrolTable& table = tableOf(run, config);
-  for (int i : elementsNamed(table, list, choice.name)) {
+  for (int i : run.indicesNamed(list, choice.name, [](const elementKind& e) { return patrolName(e); })) {
     elementKind& m = *list.get(i);
     position over;
     if (m.timesTargeted == 0) continue;
@@ -308,7 +294,8 @@ void reopenRadar(generationRun& run, const std::string& chosen) {
     return;
   }
   patrolTable& table = tableOf(run, radarStep);
-  const std::vector<int>& named = elementsNamed(table, radars, chosen);
+  const std::vector<int>& named =
+      run.indicesNamed(radars, chosen, [](const radar& r) { return patrolName(r); });
   if (named.empty()) return;
   radar& first = *radars.get(named.front());
   if (first.covered) {

@@ -1,4 +1,3 @@
-#include "generator/attackWaypoint.h"
 #include "generator/briefingText.h"
 #include "generator/combatAirPatrol.h"
 #include "generator/fighterSteps.h"

@@ -13,11 +13,12 @@
 // `generationRun::attacksOf`.
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "generator/attackWaypoint.h"
 #include "world/core/ptrList.h"
+#include "world/map/distances.h"
+#include "world/map/pointGrid.h"
 
 class plannedAttacks {
  public:
@@ -83,22 +84,16 @@ class plannedAttacks {
     int waypoint;
   };
 
-  struct square {
-    long long x;
-    long long y;
-    bool operator==(const square& other) const { return x == other.x && y == other.y; }
-  };
-  struct squareHash {
-    std::size_t operator()(const square& s) const;
-  };
+  // The widest look near a point that reads only the attacks around it.
+  static constexpr double widestLook = 5000;
 
   void fileBySquare();
   // The indices of the attacks that may lie less than `radius` from `where`, in
   // ascending order: those of the squares around it, or all of them for a
-  // radius wider than half a square or a point off the number line.
+  // radius wider than `widestLook`.
   std::vector<int> candidatesNear(const position& where, double radius) const;
 
   std::vector<int> firstAttacks;
   std::vector<attack> attacks;
-  std::unordered_map<square, std::vector<int>, squareHash> bySquare;
+  pointGrid bySquare{widestLook};
 };

@@ -69,19 +69,6 @@ position firstRedUnit(const sideUnits& red, cellQuadrant quadrant, const positio
   return first;
 }
 
-bool anyInCell(const sideUnits& red, const position& centre) {
-  for (const markerList* units : {&red.tanks, &red.ships, &red.artillery}) {
-    for (int i = 0; i < units->count(); ++i) {
-      const position& p = units->at(i);
-      for (cellQuadrant q : {cellQuadrant::northEast, cellQuadrant::northWest,
-                             cellQuadrant::southWest, cellQuadrant::southEast}) {
-        if (inQuadrant(q, centre, p.x, p.y)) return true;
-      }
-    }
-  }
-  return false;
-}
-
 // Each unit is compared with the reference as it stands after the units before it.
 void refineReference(const sideUnits& red, const frontSector& sector, const position& centre,
                      position& reference) {
@@ -130,8 +117,6 @@ bool findPartner(const blueUnits& blue, const frontSector& sector, const positio
 void layCellMarkers(const sideUnits& red, const blueUnits& blue, double cornerX, double cornerY,
                     markerList& redMarkers, markerList& blueMarkers) {
   const position centre(cornerX + frontHalfCell, cornerY + frontHalfCell, 0);
-  // Without a red unit in the cell no sector gets a reference.
-  if (!anyInCell(red, centre)) return;
   position first;
   position reference;
   for (int s = 0; s < 8; ++s) {
@@ -221,6 +206,7 @@ void layFrontMarkers(const campaignWorld& world, double x0, double y0, double wi
     for (double y = y0; y <= y0 + height; y += frontCellSize) {
       const double centreY = y + frontHalfCell;
       std::vector<placedUnit> inCell = within(column, centreY - frontHalfCell, centreY + frontHalfCell, yOf);
+      // Without a red unit in the cell no sector gets a reference.
       if (inCell.empty()) continue;
       sideUnits cellRed;
       collectCellUnits(std::move(inCell), red, cellRed);

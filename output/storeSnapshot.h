@@ -4,7 +4,8 @@
 // (from its ".dat" file, or built from the mission file when that is missing)
 // and then kept, so that a walk over a whole text reads each store once rather
 // than once per object line or section. Nothing here writes a store but what a
-// store's read keeps of the user's answers (`airGroupStore::read`).
+// store's read keeps of the user's answers (`airGroupStore::shared`,
+// world/stores/keptStore.h).
 #include <memory>
 #include <string>
 

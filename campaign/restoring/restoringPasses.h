@@ -6,11 +6,12 @@
 // "DataBackup/VORNMission.state" holds them.
 //
 // Each pass is given a fresh `missionText` of "VORNMission.state" (whose lines
-// it changes; its file name is the mission the stores are built from when their
-// files are missing) and the campaign clock after the advance. It reads its
-// stores itself, writes them back and rewrites "VORNMission.state" whole. An
-// object that the backup does not hold is rebuilt in its store but gets no line
-// back. A damaged store file ends the program in the store's reader.
+// it copies and changes in the copy; its file name is the mission the stores are
+// built from when their files are missing) and the campaign clock after the
+// advance. It reads its stores itself, writes them back and rewrites
+// "VORNMission.state" whole. An object that the backup does not hold is rebuilt
+// in its store but gets no line back. A damaged store file ends the program in
+// the store's reader.
 class campaignDate;
 class missionText;
 
