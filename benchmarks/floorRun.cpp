@@ -26,6 +26,7 @@
 
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
+#include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
@@ -78,13 +79,21 @@ int main(int argc, char** argv) {
     std::cerr << "floorRun: " << (learned / "changes").string() << " does not read as a list of changes\n";
     return 2;
   }
+  // The run's lock and the files it changed, as the programs own them.
+  std::set<std::string> files;
   std::set<std::string> subfolders;
   for (const floorStep& step : steps) {
-    const std::string parent = fs::path(step.path).parent_path().generic_string();
-    if (!parent.empty()) subfolders.insert(parent);
+    const fs::path path(step.path);
+    files.insert(path.filename().generic_string());
+    if (path.has_parent_path()) subfolders.insert(path.parent_path().generic_string());
   }
+  files.erase("");
+  ownedFiles owned;
+  owned.lockFile = runLockFileName;
+  owned.files.assign(files.begin(), files.end());
+  owned.folders.assign(subfolders.begin(), subfolders.end());
 
-  heldChanges held(std::vector<std::string>(subfolders.begin(), subfolders.end()));
+  heldChanges held(owned);
   readEveryFile();
   for (const floorStep& step : steps) {
     switch (step.what) {

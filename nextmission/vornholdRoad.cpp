@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/clock/campaignDate.h"
+#include "campaign/files/campaignFileSet.h"
 #include "campaign/files/modeFlag.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/columnMovement.h"
@@ -124,7 +125,7 @@ void writeNextMission(console& dialogue, modeFlag& mode) {
 }  // namespace
 
 int runVornhold() {
-  heldChanges held({backupFolderName});
+  heldChanges held(campaignOwnedFiles());
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
   if (held.finishedCommit() == nextMissionCommit) {

@@ -1,19 +1,23 @@
 #include "platform/commitJournal.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
 
+#include "platform/contentChecksum.h"
 #include "platform/fileFailureReport.h"
+#include "platform/heldChanges.h"
+#include "platform/numberText.h"
+#include "platform/ownedFiles.h"
 #include "platform/systemFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const heading = "vorn-commit 1";
-const char* const ending = "end";
+const char* const heading = "vorn-commit 2";
 
 const char* wordOf(journalStep::kind what) {
   switch (what) {
@@ -23,9 +27,57 @@ const char* wordOf(journalStep::kind what) {
   }
 }
 
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    fields.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+bool readStep(const std::vector<std::string>& fields, journalStep& step) {
+  const bool withContent = fields.size() == 4;
+  if (withContent) {
+    const std::optional<long long> size = int64Field(fields[2]);
+    if (!size || *size < 0 || fields[3].size() != 16) return false;
+    step.size = static_cast<unsigned long long>(*size);
+    step.checksum = fields[3];
+  } else if (fields.size() != 2) {
+    return false;
+  }
+  step.target = fields[1];
+  if (fields[0] == "replace" && withContent) {
+    step.what = journalStep::kind::replace;
+  } else if (fields[0] == "remove") {
+    step.what = journalStep::kind::remove;
+    step.guarded = withContent;
+  } else if (fields[0] == "removeFolder" && !withContent) {
+    step.what = journalStep::kind::removeFolder;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool present(const fs::path& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
+}
+
+// Whether the file (not a link, not a folder) holds the content of that size
+// and checksum.
+bool holds(const std::string& path, unsigned long long size, const std::string& checksum) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error)) || fs::file_size(path, error) != size || error) {
+    return false;
+  }
+  std::ifstream file(fs::path(path), std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return file && content.str().size() == size && contentChecksum(content.str()) == checksum;
 }
 
 bool emptyFolderOrLink(const fs::path& path) {
@@ -41,45 +93,56 @@ fs::path folderOf(const std::string& target) {
 
 }  // namespace
 
+std::string temporaryOf(const journalStep& step) { return step.target + temporaryFileEnding; }
+
 std::string journalText(const commitJournal& journal) {
   std::string text = std::string(heading) + '\n' + "label\t" + journal.label + '\n';
   for (const journalStep& step : journal.steps) {
     text += wordOf(step.what);
-    if (step.what == journalStep::kind::replace) text += '\t' + step.temporary;
-    text += '\t' + step.target + '\n';
+    text += '\t' + step.target;
+    if (step.what == journalStep::kind::replace || step.guarded) {
+      text += '\t' + std::to_string(step.size) + '\t' + step.checksum;
+    }
+    text += '\n';
   }
-  return text + ending + '\n';
+  return text + "end\t" + contentChecksum(text) + '\n';
 }
 
 bool readJournalText(const std::string& text, commitJournal& journal) {
-  std::istringstream lines(text);
+  const std::size_t endLine = text.rfind("end\t");
+  if (endLine == std::string::npos || (endLine > 0 && text[endLine - 1] != '\n')) return false;
+  const std::string body = text.substr(0, endLine);
+  if (text.substr(endLine) != "end\t" + contentChecksum(body) + '\n') return false;
+  std::istringstream lines(body);
   std::string line;
   if (!std::getline(lines, line) || line != heading) return false;
   if (!std::getline(lines, line) || line.compare(0, 6, "label\t") != 0) return false;
   journal.label = line.substr(6);
   while (std::getline(lines, line)) {
-    if (line == ending) return true;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
-      fields.push_back(line.substr(start, tab - start));
-      start = tab + 1;
-    }
-    fields.push_back(line.substr(start));
     journalStep step;
-    if (fields[0] == "replace" && fields.size() == 3) {
-      step.what = journalStep::kind::replace;
-      step.temporary = fields[1];
-      step.target = fields[2];
-    } else if ((fields[0] == "remove" || fields[0] == "removeFolder") && fields.size() == 2) {
-      step.what = fields[0] == "remove" ? journalStep::kind::remove : journalStep::kind::removeFolder;
-      step.target = fields[1];
-    } else {
-      return false;
-    }
+    if (!readStep(fieldsOf(line), step)) return false;
     journal.steps.push_back(step);
   }
-  return false;
+  return true;
+}
+
+std::string journalRefusal(const commitJournal& journal, const ownedFiles& owned) {
+  if (journal.steps.empty()) return "it has no steps";
+  for (const journalStep& step : journal.steps) {
+    const bool isOwned = step.what == journalStep::kind::removeFolder ? ownsFolder(owned, step.target)
+                                                                       : ownsFile(owned, step.target);
+    if (!isOwned) return step.target + " is not a file of this campaign";
+  }
+  for (const journalStep& step : journal.steps) {
+    if (step.what != journalStep::kind::replace) continue;
+    const std::string temporary = temporaryOf(step);
+    if (present(temporary)) {
+      if (!holds(temporary, step.size, step.checksum)) return temporary + " does not hold its new content";
+    } else if (!holds(step.target, step.size, step.checksum)) {
+      return temporary + " is missing and " + step.target + " does not hold its new content";
+    }
+  }
+  return std::string();
 }
 
 void carryOut(const commitJournal& journal) {
@@ -90,14 +153,14 @@ void carryOut(const commitJournal& journal) {
     folders.insert(folderOf(step.target));
     switch (step.what) {
       case journalStep::kind::replace:
-        if (present(step.temporary) && !files.replace(step.temporary, step.target, cause)) {
+        if (present(temporaryOf(step)) && !files.replace(temporaryOf(step), step.target, cause)) {
           reportFileFailure(step.target, "written", cause);
         }
         break;
       case journalStep::kind::remove:
-        if (present(step.target) && !files.remove(step.target, cause)) {
-          reportFileFailure(step.target, "removed", cause);
-        }
+        if (!present(step.target)) break;
+        if (step.guarded && !holds(step.target, step.size, step.checksum)) break;
+        if (!files.remove(step.target, cause)) reportFileFailure(step.target, "removed", cause);
         break;
       case journalStep::kind::removeFolder:
         if (emptyFolderOrLink(step.target) && !files.removeFolder(step.target, cause)) {
@@ -106,5 +169,10 @@ void carryOut(const commitJournal& journal) {
         break;
     }
   }
-  for (const fs::path& folder : folders) files.flushFolder(folder);
+  // A folder the commit removed has no entries left to keep; its removal is its
+  // parent's to flush.
+  for (const fs::path& folder : folders) {
+    if (!present(folder)) continue;
+    if (!files.flushFolder(folder, cause)) reportFileFailure(folder.string(), "flushed", cause);
+  }
 }

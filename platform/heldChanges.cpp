@@ -3,20 +3,29 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
 
 #include "platform/commitJournal.h"
+#include "platform/console.h"
+#include "platform/contentChecksum.h"
 #include "platform/fileFailureReport.h"
+#include "platform/programExit.h"
 #include "platform/systemFiles.h"
 
 namespace fs = std::filesystem;
 
 const char* const temporaryFileEnding = ".vorn-new";
 const char* const commitJournalName = "vorn-commit.journal";
+const char* const anotherRunMessage =
+    "Another run is working in this folder; please let it finish, then start this program again.\n";
 
 namespace {
+
+// The file by which Vornforge finds out whether it can make files in its folder.
+const char* const writeCheckName = "vorn-write-check.vorn-new";
 
 struct heldFolder {
   std::string name;
@@ -39,13 +48,20 @@ unit& heldUnit() {
   return held;
 }
 
+// What the living `heldChanges` owns.
+ownedFiles& heldOwned() {
+  static ownedFiles owned;
+  return owned;
+}
+
 std::string absoluteKey(const std::string& path) {
   std::error_code ignored;
   return fs::absolute(fs::path(path), ignored).lexically_normal().string();
 }
 
-// The name a journal keeps: relative to the working folder where the file lies in
-// it, so that a folder moved between a kill and the next run still finds its own.
+// The name a journal keeps: relative to the working folder, so that a folder
+// moved between a kill and the next run still finds its own. A file outside the
+// working folder keeps its absolute name, which no journal may carry.
 std::string journalName(const std::string& path) {
   std::error_code ignored;
   const fs::path absolute = fs::absolute(fs::path(path), ignored).lexically_normal();
@@ -54,45 +70,45 @@ std::string journalName(const std::string& path) {
   return relative.generic_string();
 }
 
+fs::path folderOf(const std::string& name) {
+  const fs::path parent = fs::path(name).parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
 void removeQuietly(const std::vector<std::string>& temporaries) {
   std::string ignored;
   for (const std::string& temporary : temporaries) systemFiles::active().remove(temporary, ignored);
 }
 
-// A link in a folder's place is removed first (never what it points to), so
-// that the unit writes into a real folder of the campaign's own.
-void makeFolders(const unit& changes) {
-  systemFiles& files = systemFiles::active();
+void flushFolders(const std::set<fs::path>& folders, const std::vector<std::string>& leftovers) {
   std::string cause;
-  for (const heldFolder& folder : changes.folders) {
-    if (folder.removal) continue;
-    if (isLink(folder.name) && !files.removeFolder(folder.name, cause)) {
-      reportFileFailure(folder.name, "removed", cause);
-    }
-    if (!files.makeFolder(folder.name, cause)) reportFileFailure(folder.name, "created", cause);
+  for (const fs::path& folder : folders) {
+    if (systemFiles::active().flushFolder(folder, cause)) continue;
+    removeQuietly(leftovers);
+    reportFileFailure(folder.string(), "flushed", cause);
   }
 }
 
-// Writes every new content beside its target; on a failure the temporary files
-// written so far are removed and the failure reported.
-commitJournal writeTemporaries(const unit& changes) {
+// The journal's steps for the unit, each checked before anything is written: a
+// file the unit may change and that can be replaced or removed. What fails here
+// leaves the folder as it was.
+commitJournal plannedJournal(const unit& changes) {
   commitJournal journal;
-  std::vector<std::string> written;
   std::string cause;
   for (const std::string& key : changes.order) {
     const heldFile& file = changes.files.at(key);
     journalStep step;
     step.target = journalName(file.name);
-    if (file.removed) {
-      step.what = journalStep::kind::remove;
-    } else {
-      step.temporary = step.target + temporaryFileEnding;
-      if (!systemFiles::active().writeFlushed(step.temporary, file.bytes, cause)) {
-        written.push_back(step.temporary);
-        removeQuietly(written);
-        reportFileFailure(file.name, "written", cause);
-      }
-      written.push_back(step.temporary);
+    const char* const done = file.removed ? "removed" : "written";
+    if (holding && !ownsFile(heldOwned(), step.target)) {
+      reportFileFailure(file.name, done, "it is not a file of this campaign");
+    }
+    if (!replaceable(step.target, cause)) reportFileFailure(file.name, done, cause);
+    step.what = file.removed ? journalStep::kind::remove : journalStep::kind::replace;
+    step.guarded = file.guarded;
+    if (!file.removed || file.guarded) {
+      step.size = file.bytes.size();
+      step.checksum = contentChecksum(file.bytes);
     }
     journal.steps.push_back(step);
   }
@@ -106,14 +122,58 @@ commitJournal writeTemporaries(const unit& changes) {
   return journal;
 }
 
+// A link in a folder's place is removed first (never what it points to), so
+// that the unit writes into a real folder of the campaign's own. The folders
+// holding the new folders' entries are returned, to be flushed with the rest.
+std::set<fs::path> makeFolders(const unit& changes) {
+  systemFiles& files = systemFiles::active();
+  std::set<fs::path> holders;
+  std::string cause;
+  for (const heldFolder& folder : changes.folders) {
+    if (folder.removal) continue;
+    if (isLink(folder.name) && !files.removeFolder(folder.name, cause)) {
+      reportFileFailure(folder.name, "removed", cause);
+    }
+    if (!files.makeFolder(folder.name, cause)) reportFileFailure(folder.name, "created", cause);
+    holders.insert(folderOf(journalName(folder.name)));
+  }
+  return holders;
+}
+
+// Writes every new content beside its target and flushes the files and their
+// folders; on a failure the temporary files written so far are removed and the
+// failure reported.
+void writeTemporaries(const unit& changes, const commitJournal& journal, std::set<fs::path> folders) {
+  std::vector<std::string> written;
+  std::string cause;
+  std::size_t at = 0;
+  for (const std::string& key : changes.order) {
+    const heldFile& file = changes.files.at(key);
+    const journalStep& step = journal.steps[at++];
+    if (file.removed) continue;
+    const std::string temporary = temporaryOf(step);
+    written.push_back(temporary);
+    if (!systemFiles::active().writeFlushed(temporary, file.bytes, cause)) {
+      removeQuietly(written);
+      reportFileFailure(file.name, "written", cause);
+    }
+    folders.insert(folderOf(step.target));
+  }
+  // The working folder always: it makes the last commit's journal removal durable
+  // before this commit can decide anything.
+  folders.insert(".");
+  flushFolders(folders, written);
+}
+
 std::vector<std::string> temporariesOf(const commitJournal& journal) {
   std::vector<std::string> temporaries;
   for (const journalStep& step : journal.steps) {
-    if (step.what == journalStep::kind::replace) temporaries.push_back(step.temporary);
+    if (step.what == journalStep::kind::replace) temporaries.push_back(temporaryOf(step));
   }
   return temporaries;
 }
 
+// Once the journal stands flushed in its place, the commit is decided.
 void writeJournal(const commitJournal& journal) {
   const std::string temporary = std::string(commitJournalName) + temporaryFileEnding;
   systemFiles& files = systemFiles::active();
@@ -125,31 +185,34 @@ void writeJournal(const commitJournal& journal) {
     removeQuietly(leftovers);
     reportFileFailure(commitJournalName, "written", cause);
   }
-  files.flushFolder(".");
+  if (!files.flushFolder(".", cause)) reportFileFailure(commitJournalName, "flushed", cause);
 }
 
+// The removal is made durable by the next commit's first flush. Found again
+// after a power loss, the journal is finished once more, which finds every
+// replacement done and removes nothing that has changed since.
 void removeJournal() {
   std::string cause;
   if (!systemFiles::active().remove(commitJournalName, cause)) {
     reportFileFailure(commitJournalName, "removed", cause);
   }
-  systemFiles::active().flushFolder(".");
 }
 
 void commit(unit& changes, const std::string& label) {
   if (changes.empty()) return;
-  makeFolders(changes);
-  commitJournal journal = writeTemporaries(changes);
+  commitJournal journal = plannedJournal(changes);
   journal.label = label;
+  writeTemporaries(changes, journal, makeFolders(changes));
   // One step alone is atomic already and needs no journal.
   const bool alone = journal.steps.size() <= 1;
   if (!alone) writeJournal(journal);
   carryOut(journal);
   if (!alone) removeJournal();
-  // What was read of the held contents is now what the disk holds.
+  // What was read of the held contents is now what the disk holds; a guarded
+  // removal may have left a file that someone else put there.
   for (const std::string& key : changes.order) {
     const heldFile& file = changes.files.at(key);
-    if (file.removed || file.lines) {
+    if (!file.guarded && (file.removed || file.lines)) {
       keepCommittedFile(file.name, file.lines, file.version);
     } else {
       noteFileChanged(file.name);
@@ -169,12 +232,26 @@ heldFile& changeOf(unit& changes, const std::string& path) {
   return found->second;
 }
 
+// The content of a file (not a link) on disk, whatever a unit holds for it.
+bool contentOnDisk(const std::string& path, std::string& content) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
+  std::ifstream file(fs::path(path), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (!file) return false;
+  content = bytes.str();
+  return true;
+}
+
 // Whether the file already is what the change would make it: no such file for a
 // removal, the same bytes for a write.
 bool alreadyAsChanged(const std::string& path, bool removed, const std::string& bytes) {
   if (holding) {
     const auto held = heldUnit().files.find(absoluteKey(path));
-    if (held != heldUnit().files.end()) return held->second.removed == removed && held->second.bytes == bytes;
+    if (held != heldUnit().files.end()) {
+      return held->second.removed == removed && (removed || held->second.bytes == bytes);
+    }
   }
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
@@ -193,12 +270,13 @@ bool alreadyAsChanged(const std::string& path, bool removed, const std::string& 
 
 // A change that would leave the file as it is is none: it makes no new version
 // of the file and writes nothing.
-void hold(const std::string& path, bool removed, std::string bytes) {
+void hold(const std::string& path, bool removed, bool guarded, std::string bytes) {
   if (alreadyAsChanged(path, removed, bytes)) return;
   unit single;
   unit& changes = holding ? heldUnit() : single;
   heldFile& file = changeOf(changes, path);
   file.removed = removed;
+  file.guarded = guarded;
   file.bytes = std::move(bytes);
   file.lines.reset();
   file.version = newFileVersion();
@@ -220,25 +298,46 @@ void holdFolderChange(const std::string& path, bool removal) {
   if (!holding) commit(single, std::string());
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-void removeTemporariesIn(const fs::path& folder) {
-  std::error_code error;
-  if (isLink(folder)) return;
-  std::vector<std::string> leftovers;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    std::error_code ignored;
-    if (endsWith(name, temporaryFileEnding) && !entry->is_directory(ignored)) {
-      leftovers.push_back((folder / name).string());
-    }
+// Only what a commit of the owned files can have left: the temporary files of
+// those files, the journal's own and Vornforge's check of its folder. A file of
+// the user's that happens to end the same way stays.
+void removeLeftovers(const ownedFiles& owned) {
+  std::vector<std::string> leftovers = {std::string(commitJournalName) + temporaryFileEnding, writeCheckName};
+  for (const std::string& file : owned.files) leftovers.push_back(file + temporaryFileEnding);
+  for (const std::string& folder : owned.folders) {
+    if (isLink(folder)) continue;
+    for (const std::string& file : owned.files) leftovers.push_back(folder + "/" + file + temporaryFileEnding);
   }
   std::string cause;
   for (const std::string& leftover : leftovers) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(leftover, error);
+    if (!fs::exists(status) || fs::is_directory(status)) continue;
     if (!systemFiles::active().remove(leftover, cause)) reportFileFailure(leftover, "removed", cause);
   }
+}
+
+std::string readJournalFile() {
+  std::ifstream file(fs::path(commitJournalName), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+[[noreturn]] void refuseJournal(const std::string& why) { reportFileFailure(commitJournalName, "carried out", why); }
+
+// Taken before anything of the folder is looked at: a run that waits at the
+// console keeps it all the while.
+void requireLock(const folderLock& lock, const std::string& lockFile) {
+  if (lock.result() == folderLock::outcome::taken) return;
+  if (lock.result() == folderLock::outcome::failed) {
+    std::error_code ignored;
+    reportFileFailure(fs::absolute(lockFile, ignored).string(), "created", lock.cause());
+  }
+  console& dialogue = console::active();
+  dialogue.print(anotherRunMessage);
+  dialogue.waitForC();
+  endProgram(1);
 }
 
 }  // namespace
@@ -250,9 +349,11 @@ heldFile* findHeldFile(const std::string& absolutePath) {
   return found == changes.files.end() ? nullptr : &found->second;
 }
 
-heldChanges::heldChanges(const std::vector<std::string>& folders) {
+heldChanges::heldChanges(const ownedFiles& owned) : lock(owned.lockFile) {
+  requireLock(lock, owned.lockFile);
   noteOutsideChanges();
-  finished = finishInterruptedCommit(folders);
+  finished = finishInterruptedCommit(owned);
+  heldOwned() = owned;
   heldUnit() = unit();
   holding = true;
 }
@@ -261,48 +362,49 @@ heldChanges::~heldChanges() {
   holding = false;
   for (const std::string& key : heldUnit().order) noteFileChanged(heldUnit().files.at(key).name);
   heldUnit() = unit();
+  heldOwned() = ownedFiles();
 }
 
 void commitHeldChanges(const std::string& label) {
   if (holding) commit(heldUnit(), label);
 }
 
-std::string finishInterruptedCommit(const std::vector<std::string>& folders) {
+std::string finishInterruptedCommit(const ownedFiles& owned) {
   std::string finished;
   std::error_code error;
-  if (fs::is_regular_file(fs::symlink_status(commitJournalName, error))) {
-    std::ifstream file(fs::path(commitJournalName), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    file.close();
+  const fs::file_status status = fs::symlink_status(commitJournalName, error);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) refuseJournal("it is not a file");
     commitJournal journal;
-    // A journal is renamed into place whole, so one that does not read is not
-    // one of ours to carry out.
-    if (readJournalText(text.str(), journal)) {
-      carryOut(journal);
-      finished = journal.label;
-    }
+    if (!readJournalText(readJournalFile(), journal)) refuseJournal("it is damaged");
+    const std::string why = journalRefusal(journal, owned);
+    if (!why.empty()) refuseJournal(why);
+    carryOut(journal);
+    finished = journal.label;
     removeJournal();
     for (const journalStep& step : journal.steps) noteFileChanged(step.target);
   }
-  removeTemporariesIn(".");
-  for (const std::string& folder : folders) removeTemporariesIn(folder);
+  removeLeftovers(owned);
   return finished;
 }
 
 void requireWritableWorkingFolder() {
-  const std::string probe = std::string("vorn-write-check") + temporaryFileEnding;
   std::string cause;
-  if (!systemFiles::active().writeFlushed(probe, std::string(), cause) ||
-      !systemFiles::active().remove(probe, cause)) {
+  if (!systemFiles::active().writeFlushed(writeCheckName, std::string(), cause) ||
+      !systemFiles::active().remove(writeCheckName, cause)) {
     std::error_code ignored;
     reportFileFailure(fs::current_path(ignored).string(), "written", cause);
   }
 }
 
-void holdWrite(const std::string& path, std::string bytes) { hold(path, false, std::move(bytes)); }
+void holdWrite(const std::string& path, std::string bytes) { hold(path, false, false, std::move(bytes)); }
 
-void holdRemoval(const std::string& path) { hold(path, true, std::string()); }
+// A link, a folder or a file that does not open is removed whatever it holds.
+void holdRemoval(const std::string& path) {
+  std::string found;
+  const bool guarded = contentOnDisk(path, found);
+  hold(path, true, guarded, std::move(found));
+}
 
 void holdFolder(const std::string& path) { holdFolderChange(path, false); }
 

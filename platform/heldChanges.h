@@ -6,13 +6,22 @@
 // after a kill, a full disk or a failed write, a file holds either what it held
 // before the unit or what the unit gave it, and so does the whole set of files.
 //
-// A commit writes every new content to a temporary file beside its target and
-// flushes it to the disk, then writes a journal naming those files, renames each
-// over its target, carries out the removals and removes the journal. A run that
-// finds a journal finishes its renames before anything else (a killed commit
-// rolls forward); temporary files without a journal are removed (a killed phase
-// rolls back). A failure prints one line naming the file and the cause, waits
-// for 'c' and ends the program with exit code 1.
+// A run holds the working folder's lock (platform/folderLock.h) from its start
+// to its end: a second run in the same folder meanwhile says so and ends with
+// exit code 1, before it has looked at or changed anything.
+//
+// A commit first makes sure that every target can be replaced or removed (no
+// folder, nothing read-only in the way), then writes every new content to a
+// temporary file beside its target and flushes it and its folder to the disk,
+// then writes a journal naming those files with their contents' sizes and
+// checksums and flushes it: from then on the commit is decided. It renames each
+// temporary file over its target, carries out the removals and removes the
+// journal. A run that finds a journal finishes it before anything else (a killed
+// commit rolls forward), unless the journal names anything but the campaign's
+// own files or cannot be finished (then one line says why, and nothing is
+// changed); temporary files of the campaign's files without a journal are removed
+// (a killed phase rolls back). A failure prints one line naming the file and the
+// cause, waits for 'c' and ends the program with exit code 1.
 //
 // Without held changes (tests, probes) each change is committed on its own at once.
 #include <memory>
@@ -20,12 +29,17 @@
 #include <vector>
 
 #include "platform/fileCache.h"
+#include "platform/folderLock.h"
+#include "platform/ownedFiles.h"
 
 // What a unit holds for one file.
 struct heldFile {
   std::string name;  // as its writer named it, for messages
   bool removed = false;
   std::string bytes;  // the new content, unless removed
+  // A removal of a file that held `bytes` when it was asked for: the file is
+  // removed only when it still holds them as the unit commits.
+  bool guarded = false;
   std::shared_ptr<const textFileLines> lines;  // the content's lines, once asked for
   unsigned long long version = 0;              // of the content (platform/fileCache.h)
 };
@@ -34,13 +48,13 @@ struct heldFile {
 // null when none is held.
 heldFile* findHeldFile(const std::string& absolutePath);
 
-// Holds the working folder's changes while it lives. Starting, it finishes or
-// clears a commit that an earlier run left unfinished in the working folder and
-// in `folders` (relative to it); ending, it drops whatever it still holds
-// uncommitted, and later changes are made at once again.
+// Holds the working folder's changes while it lives, and its lock. Starting, it
+// takes the lock, then finishes or clears a commit that an earlier run left
+// unfinished; ending, it drops whatever it still holds uncommitted, and later
+// changes are made at once again. Every file a unit changes must be `owned`.
 class heldChanges {
  public:
-  explicit heldChanges(const std::vector<std::string>& folders);
+  explicit heldChanges(const ownedFiles& owned);
   ~heldChanges();
   heldChanges(const heldChanges&) = delete;
   heldChanges& operator=(const heldChanges&) = delete;
@@ -50,6 +64,7 @@ class heldChanges {
   const std::string& finishedCommit() const { return finished; }
 
  private:
+  folderLock lock;
   std::string finished;
 };
 
@@ -60,10 +75,12 @@ class heldChanges {
 void commitHeldChanges(const std::string& label = std::string());
 
 // Finishes a commit that a killed run left unfinished in the working folder, and
-// removes temporary files in the working folder and in `folders` that no journal
-// names; returns the finished commit's label (empty when none was found). A
-// failure is reported as a failed commit is.
-std::string finishInterruptedCommit(const std::vector<std::string>& folders);
+// removes the temporary files of `owned` files that no journal names; returns the
+// finished commit's label (empty when none was found). A journal that must not be
+// carried out (platform/commitJournal.h) is reported as
+// "vorn-commit.journal could not be carried out: <why>", and the program ends
+// with nothing changed; a failure is reported as a failed commit is.
+std::string finishInterruptedCommit(const ownedFiles& owned);
 
 // Vornforge's first step: a working folder in which no file can be made is
 // reported (its path and the cause) before any question is asked.
@@ -79,3 +96,6 @@ void holdFolderRemovalIfEmpty(const std::string& path);
 // temporary file is its target's name with this ending, in its target's folder.
 extern const char* const temporaryFileEnding;
 extern const char* const commitJournalName;
+
+// The one line a run prints when another run holds the working folder's lock.
+extern const char* const anotherRunMessage;

@@ -30,13 +30,18 @@ class systemFiles {
   virtual bool makeFolder(const std::filesystem::path& folder, std::string& cause);
   // Removes an empty folder or a link to a folder (never what it points to).
   virtual bool removeFolder(const std::filesystem::path& folder, std::string& cause);
-  // Makes the renames and removals in `folder` durable where the system needs
-  // that asked for separately; failures are not reported (some file systems
-  // cannot do it and keep the entries durable by themselves).
-  virtual void flushFolder(const std::filesystem::path& folder);
+  // Makes the folder's entries (files made, renamed or removed in it) durable,
+  // where the system needs that asked for separately.
+  virtual bool flushFolder(const std::filesystem::path& folder, std::string& cause);
 };
 
 // Whether `path` is a symbolic link or, on Windows, another kind of link to a
 // folder (a junction): what lies behind it may lie outside the campaign's folder,
 // so it is neither followed for removal nor written through.
 bool isLink(const std::filesystem::path& path);
+
+// Whether a rename may replace `path`, or a removal remove it: true when it is
+// missing, a link, or a file that is not read-only. A folder gives "Is a
+// directory", a read-only file "Permission denied" (as on Windows, where a
+// read-only file can be neither replaced nor removed, and for every user).
+bool replaceable(const std::filesystem::path& path, std::string& cause);

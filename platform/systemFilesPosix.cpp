@@ -49,8 +49,25 @@ bool systemFiles::writeFlushed(const fs::path& file, const std::string& content,
 // A read-only target is refused as Windows refuses it, although the folder's
 // permissions would let the rename replace it.
 bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string& cause) {
-  if (::access(to.c_str(), F_OK) == 0 && ::access(to.c_str(), W_OK) != 0) return fail(cause);
+  if (!replaceable(to, cause)) return false;
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail(cause);
+  return true;
+}
+
+// Read-only as Windows sees it: no one may write the file (whoever runs the
+// program, root too), or this user may not.
+bool replaceable(const fs::path& path, std::string& cause) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return true;
+  if (S_ISLNK(status.st_mode)) return true;
+  if (S_ISDIR(status.st_mode)) {
+    cause = causeOf(EISDIR);
+    return false;
+  }
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+    cause = causeOf(EACCES);
+    return false;
+  }
   return true;
 }
 
@@ -59,10 +76,15 @@ bool isLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-void systemFiles::flushFolder(const fs::path& folder) {
+bool systemFiles::flushFolder(const fs::path& folder, std::string& cause) {
   const fs::path opened = folder.empty() ? fs::path(".") : folder;
   const int descriptor = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
+  if (descriptor < 0) return fail(cause);
+  if (::fsync(descriptor) != 0) {
+    cause = causeOf(errno);
+    ::close(descriptor);
+    return false;
+  }
   ::close(descriptor);
+  return true;
 }

@@ -56,6 +56,26 @@ bool isLink(const fs::path& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-// Windows keeps a folder's entries durable with the file operations themselves
-// (the rename above is written through).
-void systemFiles::flushFolder(const fs::path&) {}
+bool replaceable(const fs::path& path, std::string& cause) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return true;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    cause = std::make_error_code(std::errc::is_a_directory).message();
+    return false;
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    cause = std::make_error_code(std::errc::permission_denied).message();
+    return false;
+  }
+  return true;
+}
+
+// Windows has no call by which a program flushes a folder. What makes the
+// entries durable in order is the file system's own log: NTFS records every
+// change of a folder's entries in its log in the order they happen, a file's
+// flush (FlushFileBuffers, above) writes that log up to the moment of the flush,
+// and a rename written through (MOVEFILE_WRITE_THROUGH, above) returns only once
+// the log holds it. So when a commit's journal has been renamed into place, the
+// temporary files made before it are in the log too, and a rename that returned
+// is durable. FAT volumes keep no log and no call gives them that promise.
+bool systemFiles::flushFolder(const fs::path&, std::string&) { return true; }

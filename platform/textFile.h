@@ -31,7 +31,9 @@ void writeWholeFile(const std::string& path, std::string content);
 bool copyWholeFile(const std::string& from, const std::string& to);
 
 // Removes the file, or a link of that name (never what it points to), when there
-// is one.
+// is one. A file is removed as the program found it: one that holds something
+// else when the removal reaches the disk (put there by someone else meanwhile,
+// perhaps while a killed run waited to be finished) stays.
 void removeWholeFile(const std::string& path);
 
 // Makes the folder when it is missing; removes it when it is empty.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "campaign/clock/campaignDate.h"
+#include "campaign/files/campaignFileSet.h"
 #include "campaign/files/blitzFlag.h"
 #include "campaign/files/modeFlag.h"
 #include "campaign/groundWar/airfieldAvailability.h"
@@ -241,7 +242,7 @@ bool restoreBackup(console& dialogue) {
 }  // namespace
 
 int runVornforge() {
-  heldChanges held({backupFolderName});
+  heldChanges held(campaignOwnedFiles());
   console& dialogue = console::active();
   printBanner(dialogue);
   requireWritableWorkingFolder();

@@ -21,3 +21,15 @@ void copyBackedUpFiles(const fs::path& from, const fs::path& to) {
     copyWholeFile((from / name).string(), (to / name).string());
   }
 }
+
+ownedFiles campaignOwnedFiles() {
+  ownedFiles owned;
+  owned.lockFile = runLockFileName;
+  owned.files = {stateFileName,    missionFileName,        briefingFileName,    planesFileName,
+                 chiefsFileName,   factoriesFileName,      subcontractorsFileName, facilitiesFileName,
+                 staticFileName,   campaignTimeFileName,   modeFileName,        missionCountFileName,
+                 blitzFileName,    ranksFileName,          logBookFileName,     killLogFileName,
+                 evaluatedKillLogFileName};
+  owned.folders = {backupFolderName};
+  return owned;
+}

@@ -7,6 +7,8 @@
 // ends the program (platform/textFile.h).
 #include <filesystem>
 
+#include "platform/ownedFiles.h"
+
 // Deletes the campaign's files from the working folder: the clock, the six
 // databases, the mode, the mission count, the Blitz setting, the state, the
 // mission, its briefing, the event log and its evaluated copy.
@@ -17,3 +19,8 @@ void removeCampaignFiles();
 // the working folder), byte for byte, each replacing an older copy; a file that
 // `from` lacks is not copied.
 void copyBackedUpFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// What a run of either program may change: every campaign file and the pilot's,
+// the event log and its evaluated copy, the files of "DataBackup", and the lock
+// file that keeps a second run out.
+ownedFiles campaignOwnedFiles();

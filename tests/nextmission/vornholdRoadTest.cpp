@@ -8,6 +8,7 @@
 
 #include "exampleFiles.h"
 #include "setup/vornforgeRoad.h"
+#include "support/folderSnapshot.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "world/stores/airGroupStore.h"
@@ -45,7 +46,7 @@ TEST(vornholdRoad, anEmptyFolderIsToldToRunVornforgeAndGetsNoFile) {
             "The campaign hasn' t been initialized yet.\n"
             "Please, run the Vornforge.exe.\n\n"
             "Press 'c' and then ENTER to continue!\n");
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_TRUE(snapshotOf(folder.path()).empty());
 }
 
 // The aircraft questions come when "planes.dat" is missing, as after its damage

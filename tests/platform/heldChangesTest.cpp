@@ -7,10 +7,14 @@
 #include <fstream>
 
 #include "platform/commitJournal.h"
+#include "platform/contentChecksum.h"
+#include "platform/folderLock.h"
 #include "platform/textFile.h"
 #include "support/faultyFiles.h"
+#include "support/folderSnapshot.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +33,30 @@ void writeOnDisk(const fs::path& path, const std::string& content) {
   noteFileChanged(path.string());
 }
 
+// The files the tests' units may change, with their lock.
+ownedFiles owning(std::vector<std::string> files, std::vector<std::string> folders = {}) {
+  ownedFiles owned;
+  owned.lockFile = runLockFileName;
+  owned.files = std::move(files);
+  owned.folders = std::move(folders);
+  return owned;
+}
+
+journalStep replacing(const std::string& target, const std::string& content) {
+  journalStep step;
+  step.target = target;
+  step.size = content.size();
+  step.checksum = contentChecksum(content);
+  return step;
+}
+
+journalStep removing(const std::string& target, journalStep::kind what = journalStep::kind::remove) {
+  journalStep step;
+  step.what = what;
+  step.target = target;
+  return step;
+}
+
 bool leftovers(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
@@ -44,7 +72,7 @@ TEST(heldChanges, aUnitIsReadAsWrittenAndReachesTheDiskWhenItCommits) {
   folder.write("a.txt", "old a\n");
   folder.write("b.txt", "old b\n");
   {
-    heldChanges held({"sub"});
+    heldChanges held(owning({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}, {"sub"}));
     writeWholeFile("a.txt", "new a\n");
     removeWholeFile("b.txt");
     EXPECT_TRUE(copyWholeFile("a.txt", "c.txt"));
@@ -92,7 +120,7 @@ TEST(heldChanges, anEmptiedFolderIsRemovedWithItsFilesAndAFolderWithOthersStays)
   folder.write("kept/other", "2");
   folder.write("emptied/mine", "3");
   {
-    heldChanges held({});
+    heldChanges held(owning({}, {"kept", "emptied"}));
     for (const char* name : {"kept/mine", "emptied/mine"}) removeWholeFile(name);
     removeFolderIfEmpty("kept");
     removeFolderIfEmpty("emptied");
@@ -112,68 +140,223 @@ TEST(heldChanges, aCommitFoundInterruptedRollsForwardAndLooseTemporariesRollBack
   fs::create_directory("emptied");
   writeOnDisk("a.txt", "old a\n");
   writeOnDisk(std::string("a.txt") + temporaryFileEnding, "new a\n");
-  writeOnDisk("DataBackup/b.txt", "old b\n");  // its rename happened before the kill
+  writeOnDisk("DataBackup/b.txt", "new b\n");  // its rename happened before the kill
   writeOnDisk("gone.txt", "old\n");
+  writeOnDisk("log.txt", "a new flight\n");  // put there after the kill
   writeOnDisk(std::string("loose.txt") + temporaryFileEnding, "of a phase that never committed\n");
   writeOnDisk(std::string("DataBackup/loose.txt") + temporaryFileEnding, "likewise\n");
+  writeOnDisk(std::string("notes") + temporaryFileEnding, "the user's own\n");
   commitJournal journal;
   journal.label = "next mission";
-  journal.steps = {{journalStep::kind::replace, std::string("a.txt") + temporaryFileEnding, "a.txt"},
-                   {journalStep::kind::replace, std::string("DataBackup/b.txt") + temporaryFileEnding,
-                    "DataBackup/b.txt"},
-                   {journalStep::kind::remove, "", "gone.txt"},
-                   {journalStep::kind::remove, "", "never-there.txt"},
-                   {journalStep::kind::removeFolder, "", "emptied"}};
+  journalStep evaluatedLog = replacing("log.txt", "the flight evaluated\n");
+  evaluatedLog.what = journalStep::kind::remove;
+  evaluatedLog.guarded = true;
+  journal.steps = {replacing("a.txt", "new a\n"), replacing("DataBackup/b.txt", "new b\n"), removing("gone.txt"),
+                   removing("never-there.txt"), evaluatedLog, removing("emptied", journalStep::kind::removeFolder)};
   writeOnDisk(commitJournalName, journalText(journal));
+  const ownedFiles owned =
+      owning({"a.txt", "b.txt", "gone.txt", "never-there.txt", "log.txt", "loose.txt"}, {"DataBackup", "emptied"});
 
   EXPECT_EQ(contentOf("a.txt"), "old a|");
   {
-    heldChanges held({"DataBackup"});
+    heldChanges held(owned);
     EXPECT_EQ(held.finishedCommit(), "next mission");
   }
   EXPECT_EQ(folder.read("a.txt"), "new a\n");
   EXPECT_EQ(contentOf("a.txt"), "new a|");
-  EXPECT_EQ(folder.read("DataBackup/b.txt"), "old b\n");
+  EXPECT_EQ(folder.read("DataBackup/b.txt"), "new b\n");
   EXPECT_FALSE(folder.exists("gone.txt"));
+  EXPECT_EQ(folder.read("log.txt"), "a new flight\n");
   EXPECT_FALSE(folder.exists("emptied"));
-  EXPECT_FALSE(leftovers(folder.path()));
+  EXPECT_FALSE(folder.exists(commitJournalName));
+  EXPECT_FALSE(folder.exists(std::string("loose.txt") + temporaryFileEnding));
+  EXPECT_FALSE(folder.exists(std::string("DataBackup/loose.txt") + temporaryFileEnding));
+  EXPECT_EQ(folder.read(std::string("notes") + temporaryFileEnding), "the user's own\n");
 
   // Nothing left to finish: the next run finds no commit.
-  heldChanges again({"DataBackup"});
+  heldChanges again(owned);
   EXPECT_EQ(again.finishedCommit(), "");
 }
 
-TEST(heldChanges, aJournalThatDoesNotReadWholeIsNotCarriedOut) {
+// A journal left in the folder is carried out only as far as it steers the
+// campaign's own files, and only when it can be finished; otherwise one line
+// says why and nothing changes, beside the campaign or above it.
+TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIsRefused) {
   tempFolder folder;
-  writeOnDisk("a.txt", "old a\n");
-  writeOnDisk(std::string("a.txt") + temporaryFileEnding, "new a\n");
-  commitJournal journal;
-  journal.steps = {{journalStep::kind::replace, std::string("a.txt") + temporaryFileEnding, "a.txt"}};
-  std::string text = journalText(journal);
-  text.erase(text.rfind("end"));
-  writeOnDisk(commitJournalName, text);
-  EXPECT_EQ(finishInterruptedCommit({}), "");
-  EXPECT_EQ(folder.read("a.txt"), "old a\n");
-  EXPECT_FALSE(leftovers(folder.path()));
+  fs::create_directories("campaign/DataBackup");
+  fs::create_directories("outside/folder");
+  writeOnDisk("precious.txt", "above\n");
+  writeOnDisk("outside/precious.txt", "beside\n");
+  const std::string absolute = (folder.path() / "precious.txt").generic_string();
+  const commitJournal whole = {"next mission", {replacing("planes.dat", "new planes\n"), removing("kill.log")}};
+  const std::string wholeText = journalText(whole);
+  std::string otherStep = wholeText;
+  otherStep.replace(otherStep.find("kill.log"), 8, "mode");
+  const struct {
+    const char* what;
+    std::string journal;
+    std::string why;
+  } cases[] = {
+      {"an absolute name", journalText({"", {removing(absolute)}}), absolute + " is not a file of this campaign"},
+      {"a climb", journalText({"", {removing("../outside/precious.txt")}}),
+       "\\.\\./outside/precious.txt is not a file of this campaign"},
+      {"a climb as Windows writes it", journalText({"", {removing("..\\outside\\precious.txt")}}),
+       "is not a file of this campaign"},
+      {"a climb through the backup", journalText({"", {removing("DataBackup/../../precious.txt")}}),
+       "is not a file of this campaign"},
+      {"a drive", journalText({"", {removing("C:precious.txt")}}), "C:precious.txt is not a file of this campaign"},
+      {"a folder outside", journalText({"", {removing("../outside/folder", journalStep::kind::removeFolder)}}),
+       "is not a file of this campaign"},
+      {"a file not of the campaign", journalText({"", {replacing("notes.txt", "x"), removing("kill.log")}}),
+       "notes.txt is not a file of this campaign"},
+      {"a cut journal", wholeText.substr(0, wholeText.size() / 2), "it is damaged"},
+      {"a wrong checksum", otherStep, "it is damaged"},
+      {"the journal of an older version", "vorn-commit 1\nlabel\tnext mission\nremove\tkill.log\nend\n",
+       "it is damaged"},
+      {"a label without steps", journalText({"next mission", {}}), "it has no steps"},
+      {"a missing temporary file and the old target", wholeText,
+       "planes.dat.vorn-new is missing and planes.dat does not hold its new content"},
+  };
+  for (const auto& c : cases) {
+    fs::current_path(folder.path() / "campaign");
+    writeOnDisk("planes.dat", "old planes\n");
+    writeOnDisk("kill.log", "a flight\n");
+    writeOnDisk(commitJournalName, c.journal);
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"planes.dat", "kill.log", "mode"}, {"DataBackup"}));
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        "^vorn-commit\\.journal could not be carried out: .*" + c.why + "\nPress 'c'")
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "outside/folder")) << c.what;
+    fs::current_path(folder.path());
+  }
+
+  // The same journal once the rename had happened: finished.
+  fs::current_path(folder.path() / "campaign");
+  writeOnDisk("planes.dat", "new planes\n");
+  writeOnDisk(commitJournalName, wholeText);
+  EXPECT_EQ(finishInterruptedCommit(owning({"planes.dat", "kill.log"})), "next mission");
+  EXPECT_FALSE(fs::exists("kill.log"));
+  EXPECT_FALSE(fs::exists(commitJournalName));
+  fs::current_path(folder.path());
+}
+
+TEST(heldChanges, aFileReplacedByAnotherBeforeItsRemovalIsCommittedStays) {
+  tempFolder folder;
+  for (const bool replacedMeanwhile : {false, true}) {
+    writeOnDisk("log.txt", "evaluated\n");
+    {
+      heldChanges held(owning({"log.txt", "copy.txt"}));
+      writeWholeFile("copy.txt", "evaluated\n");
+      removeWholeFile("log.txt");
+      EXPECT_FALSE(fileOpensForReading("log.txt"));
+      if (replacedMeanwhile) writeOnDisk("log.txt", "a new flight\n");
+      commitHeldChanges();
+    }
+    EXPECT_EQ(folder.read("copy.txt"), "evaluated\n");
+    EXPECT_EQ(folder.exists("log.txt"), replacedMeanwhile);
+    if (replacedMeanwhile) {
+      EXPECT_EQ(contentOf("log.txt"), "a new flight|");
+    }
+  }
+}
+
+// What would fail once the journal is decided is found before anything is
+// written: the folder stays as it was, and the message names the file.
+TEST(heldChangesDeathTest, aTargetThatCannotBeReplacedStopsTheCommitBeforeItIsDecided) {
+  const struct {
+    const char* what;
+    bool folderInPlace;  // else a read-only file
+    bool removal;
+  } cases[] = {{"a folder to write", true, false},
+               {"a read-only file to write", false, false},
+               {"a folder to remove", true, true},
+               {"a read-only file to remove", false, true}};
+  for (const auto& c : cases) {
+    tempFolder folder;
+    writeOnDisk("first", "old first\n");
+    if (c.folderInPlace) {
+      fs::create_directory("target");
+      writeOnDisk("target/inside", "kept\n");
+    } else {
+      writeOnDisk("target", "old target\n");
+      fs::permissions("target", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"first", "target"}));
+          writeWholeFile("first", "new first\n");
+          if (c.removal) {
+            removeWholeFile("target");
+          } else {
+            writeWholeFile("target", "new target\n");
+          }
+          commitHeldChanges();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        std::string("^target could not be ") + (c.removal ? "removed" : "written") + ": .+\nPress 'c'")
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    EXPECT_FALSE(leftovers(folder.path())) << c.what;
+    fs::permissions("target", fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST(heldChangesDeathTest, aSecondRunInALockedFolderStopsBeforeItLooksAtAnything) {
+  tempFolder folder;
+  writeOnDisk(commitJournalName, "not a journal\n");
+  {
+    folderLock first(runLockFileName);
+    ASSERT_EQ(first.result(), folderLock::outcome::taken);
+    folderLock second(runLockFileName);
+    EXPECT_EQ(second.result(), folderLock::outcome::heldByAnother);
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"a.txt"}));
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), std::string("^") + anotherRunMessage + "Press 'c'");
+  }
+  EXPECT_EQ(folder.read(commitJournalName), "not a journal\n");
+  folderLock again(runLockFileName);
+  EXPECT_EQ(again.result(), folderLock::outcome::taken);
 }
 
 TEST(commitJournal, readsBackWhatItWrote) {
   commitJournal journal;
   journal.label = "a label with blanks";
-  journal.steps = {{journalStep::kind::replace, "DataBackup/x y.vorn-new", "DataBackup/x y"},
-                   {journalStep::kind::remove, "", "kill.log"},
-                   {journalStep::kind::removeFolder, "", "DataBackup"}};
+  journalStep guarded = replacing("kill.log", "a flight\n");
+  guarded.what = journalStep::kind::remove;
+  guarded.guarded = true;
+  journal.steps = {replacing("DataBackup/x y", "content\r\n"), removing("mode"), guarded,
+                   removing("DataBackup", journalStep::kind::removeFolder)};
   commitJournal back;
   ASSERT_TRUE(readJournalText(journalText(journal), back));
   EXPECT_EQ(back.label, journal.label);
-  ASSERT_EQ(back.steps.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(back.steps[i].what, journal.steps[i].what);
-    EXPECT_EQ(back.steps[i].temporary, journal.steps[i].temporary);
-    EXPECT_EQ(back.steps[i].target, journal.steps[i].target);
+  ASSERT_EQ(back.steps.size(), journal.steps.size());
+  for (std::size_t i = 0; i < journal.steps.size(); ++i) {
+    EXPECT_EQ(back.steps[i].what, journal.steps[i].what) << i;
+    EXPECT_EQ(back.steps[i].target, journal.steps[i].target) << i;
+    EXPECT_EQ(back.steps[i].guarded, journal.steps[i].guarded) << i;
+    EXPECT_EQ(back.steps[i].size, journal.steps[i].size) << i;
+    EXPECT_EQ(back.steps[i].checksum, journal.steps[i].checksum) << i;
   }
-  for (const char* broken : {"", "vorn-commit 1\n", "vorn-commit 1\nlabel\t\nmove\ta\tb\nend\n",
-                             "vorn-commit 1\nlabel\t\nremove\tx\n"}) {
+  const std::string text = journalText(journal);
+  for (const std::string& broken : {std::string(), text.substr(0, text.size() - 1), text + "remove\tmode\n",
+                                    "vorn-commit 2\nlabel\t\nmove\ta\tb\nend\t" +
+                                        contentChecksum("vorn-commit 2\nlabel\t\nmove\ta\tb\n") + "\n"}) {
     commitJournal ignored;
     EXPECT_FALSE(readJournalText(broken, ignored)) << broken;
   }
@@ -188,12 +371,14 @@ TEST(heldChangesDeathTest, aCommitStoppedAnywhereLeavesAllOldOrAllNew) {
   {
     tempFolder folder;
     faultyFiles counting;
-    heldChanges held({});
+    heldChanges held(owning({"one", "two", "three"}));
     for (const char* name : names) writeWholeFile(name, std::string("new ") + name);
     commitHeldChanges();
     operations = counting.count();
   }
-  ASSERT_EQ(operations, 9);  // three temporary files, the journal written and renamed, three renames, its removal
+  // Three temporary files and their folder's flush, the journal written, renamed and
+  // flushed, three renames and their flush, the journal's removal.
+  ASSERT_EQ(operations, 12);
   for (const faultyFiles::fault kind : {faultyFiles::fault::fail, faultyFiles::fault::kill}) {
     for (long n = 1; n <= operations; ++n) {
       tempFolder folder;
@@ -202,14 +387,14 @@ TEST(heldChangesDeathTest, aCommitStoppedAnywhereLeavesAllOldOrAllNew) {
           {
             scriptedErrorConsole screen("c\n");
             faultyFiles stopping(n, kind);
-            heldChanges held({});
+            heldChanges held(owning({"one", "two", "three"}));
             for (const char* name : names) writeWholeFile(name, std::string("new ") + name);
             commitHeldChanges();
             std::_Exit(0);
           },
           ::testing::ExitedWithCode(kind == faultyFiles::fault::fail ? 1 : faultyFiles::killedExitCode), "")
           << n;
-      finishInterruptedCommit({});
+      finishInterruptedCommit(owning({"one", "two", "three"}));
       const std::string first = folder.read("one").substr(0, 4);
       for (const char* name : names) EXPECT_EQ(folder.read(name), first + name) << n;
       EXPECT_FALSE(leftovers(folder.path())) << n;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/files/campaignFileSet.h"
 #include "platform/heldChanges.h"
 #include "setup/vornforgeRoad.h"
 #include "support/faultyFiles.h"
@@ -104,7 +105,7 @@ void sweepVornforge(faultyFiles::fault kind) {
     }
     // What the next run finds once it has finished or cleared the interrupted
     // commit, which decides what it asks.
-    finishInterruptedCommit({"DataBackup"});
+    finishInterruptedCommit(campaignOwnedFiles());
     const folderSnapshot left = snapshotOf(folder.path());
     if (finishedFrom.count(left) > 0) continue;
     runVornforgeFrom(folder, left);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "setup/vornforgeRoad.h"
+#include "world/core/campaignFileNames.h"
 #include "support/scriptedConsole.h"
 
 namespace vornforgeSession {
@@ -132,12 +133,14 @@ inline int runSession(const std::string& answers, std::string& printed) {
   return exitCode;
 }
 
-// The names of the entries directly inside a folder.
+// The names of the entries directly inside a folder, but for the runs' lock file,
+// which holds nothing and may stay between runs.
 inline std::set<std::string> entriesOf(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.insert(entry.path().filename().string());
   }
+  names.erase(runLockFileName);
   return names;
 }
 

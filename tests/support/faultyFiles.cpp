@@ -43,3 +43,8 @@ bool faultyFiles::removeFolder(const std::filesystem::path& folder, std::string&
   if (faultHere(cause)) return false;
   return systemFiles::removeFolder(folder, cause);
 }
+
+bool faultyFiles::flushFolder(const std::filesystem::path& folder, std::string& cause) {
+  if (faultHere(cause)) return false;
+  return systemFiles::flushFolder(folder, cause);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the system's file operations (platform/systemFiles.h) that
 // counts every operation that changes the disk (a write, a rename, a removal, a
-// folder made or removed) and, at the Nth of them, fails it or ends the process
+// folder made, removed or flushed) and, at the Nth of them, fails it or ends the process
 // there as a kill would, without cleaning anything up. Works in the process
 // itself, whatever the file permissions and whoever runs the tests. It is the
 // active instance while it lives.
@@ -31,6 +31,7 @@ class faultyFiles : public systemFiles {
   bool remove(const std::filesystem::path& file, std::string& cause) override;
   bool makeFolder(const std::filesystem::path& folder, std::string& cause) override;
   bool removeFolder(const std::filesystem::path& folder, std::string& cause) override;
+  bool flushFolder(const std::filesystem::path& folder, std::string& cause) override;
 
  private:
   // Counts one operation; true when it is the one to fail (a kill ends here).

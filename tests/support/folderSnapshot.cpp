@@ -3,12 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "world/core/campaignFileNames.h"
+
 namespace fs = std::filesystem;
 
 folderSnapshot snapshotOf(const fs::path& folder) {
   folderSnapshot files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.path().filename() == runLockFileName) continue;
     std::ifstream file(entry.path(), std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();

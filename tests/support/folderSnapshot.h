@@ -1,6 +1,7 @@
 #pragma once
 // Every file below a folder with its content, to compare two folders byte for
-// byte or to put a folder back as it was.
+// byte or to put a folder back as it was. The runs' lock file holds nothing and
+// may stay between runs: it is no part of a snapshot.
 #include <filesystem>
 #include <map>
 #include <string>

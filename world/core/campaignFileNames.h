@@ -3,7 +3,7 @@
 // per file, so that every reader and writer of a file names it the same way and
 // a road can say which files its steps read. The names are relative to the
 // working folder. The platform's own files (the held changes and their journal)
-// are not campaign files and are named in platform/.
+// are not campaign files and are named in platform/; nor is the lock file.
 
 // The simulator's three files: the campaign's state (a mission file that holds
 // the whole war), the mission to fly next, and that mission's briefing.
@@ -38,3 +38,8 @@ inline constexpr const char* backupStateFileName = "DataBackup/VORNMission.state
 // evaluated.
 inline constexpr const char* killLogFileName = "kill.log";
 inline constexpr const char* evaluatedKillLogFileName = "kill.log.evaluated";
+
+// The file whose lock a run holds from its start to its end, so that no second
+// run works in the folder meanwhile. It holds nothing, may stay between runs, and
+// is never backed up, restored or removed with a campaign.
+inline constexpr const char* runLockFileName = "vorn-run.lock";
