@@ -184,11 +184,13 @@ bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
   return k == lines.size();
 }
 
-// The file's whole content; false when it cannot be opened.
+// The file's whole content; false when it cannot be opened. A folder is none,
+// as on Windows, although some systems open it and read it as empty.
 bool contentOnDisk(const std::string& path, std::string& content) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return false;
   std::ifstream file(fs::path(path), std::ios::binary | std::ios::ate);
   if (!file) return false;
-  std::error_code error;
   const std::streamoff size = fs::is_regular_file(path, error) ? static_cast<std::streamoff>(file.tellg()) : -1;
   content.clear();
   if (size > 0) {

@@ -159,9 +159,6 @@ void writeTemporaries(const unit& changes, const commitJournal& journal, std::se
     }
     folders.insert(folderOf(step.target));
   }
-  // The working folder always: it makes the last commit's journal removal durable
-  // before this commit can decide anything.
-  folders.insert(".");
   flushFolders(folders, written);
 }
 
@@ -188,20 +185,36 @@ void writeJournal(const commitJournal& journal) {
   if (!files.flushFolder(".", cause)) reportFileFailure(commitJournalName, "flushed", cause);
 }
 
-// The removal is made durable by the next commit's first flush. Found again
-// after a power loss, the journal is finished once more, which finds every
-// replacement done and removes nothing that has changed since.
+// Whether a journal was removed since the working folder was last flushed.
+bool journalRemovalUnsure = false;
+
+// The removal is made durable when the next commit starts
+// (`makeJournalRemovalSure`). Found again after a power loss, the journal is
+// finished once more, which finds every replacement done and removes nothing
+// that has changed since.
 void removeJournal() {
   std::string cause;
   if (!systemFiles::active().remove(commitJournalName, cause)) {
     reportFileFailure(commitJournalName, "removed", cause);
   }
+  journalRemovalUnsure = true;
+}
+
+// Before a commit puts anything in the folder: a journal that came back after a
+// power loss would otherwise meet this commit's temporary files, which bear the
+// same names as its own.
+void makeJournalRemovalSure() {
+  if (!journalRemovalUnsure) return;
+  std::string cause;
+  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(commitJournalName, "flushed", cause);
+  journalRemovalUnsure = false;
 }
 
 void commit(unit& changes, const std::string& label) {
   if (changes.empty()) return;
   commitJournal journal = plannedJournal(changes);
   journal.label = label;
+  makeJournalRemovalSure();
   writeTemporaries(changes, journal, makeFolders(changes));
   // One step alone is atomic already and needs no journal.
   const bool alone = journal.steps.size() <= 1;

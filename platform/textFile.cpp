@@ -21,6 +21,8 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
 
 bool fileOpensForReading(const std::string& path) {
   if (const heldFile* held = findHeldFile(cacheKeyOf(path))) return !held->removed;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
   return file.is_open();
 }

@@ -16,7 +16,8 @@
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine);
 
 // Whether the file can be opened for reading (a campaign file's presence is
-// tested this way: a file that exists but cannot be read counts as missing).
+// tested this way: a file that exists but cannot be read counts as missing, and
+// so does a folder of that name, on every system).
 bool fileOpensForReading(const std::string& path);
 
 // The file's whole content, byte for byte; false when it cannot be opened.

@@ -10,9 +10,12 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
+#include "platform/heldChanges.h"
 #include "setup/vornforgeRoad.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
@@ -109,6 +112,114 @@ void sweepVornhold(const std::string& log, faultyFiles::fault kind) {
   }
 }
 
+// Where a run's commits put their journals in place and removed them, as
+// faultyFiles counts operations: killed before operation `placed + 1` a run
+// leaves that journal with nothing of it carried out, before `removed` with all
+// of it carried out but the journal's own removal, and before `removed + 1` with
+// that commit done and nothing of the next one begun.
+struct journalMoments {
+  std::vector<long> placed;
+  std::vector<long> removed;
+};
+
+class journalWatch : public faultyFiles {
+ public:
+  journalMoments moments;
+
+  bool replace(const fs::path& from, const fs::path& to, std::string& cause) override {
+    const bool done = faultyFiles::replace(from, to, cause);
+    if (done && to == commitJournalName) moments.placed.push_back(count());
+    return done;
+  }
+  bool remove(const fs::path& file, std::string& cause) override {
+    const bool done = faultyFiles::remove(file, cause);
+    if (done && file == commitJournalName) moments.removed.push_back(count());
+    return done;
+  }
+};
+
+journalMoments journalMomentsOfRun(const tempFolder& folder, const folderSnapshot& start) {
+  restoreSnapshot(folder.path(), start);
+  const fs::path momentsFile = folder.path().string() + ".moments";
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        journalWatch watching;
+        const int exitCode = runVornhold();
+        std::ofstream written(momentsFile);
+        for (const long at : watching.moments.placed) written << "placed " << at << '\n';
+        for (const long at : watching.moments.removed) written << "removed " << at << '\n';
+        written.close();
+        std::_Exit(exitCode);
+      },
+      ::testing::ExitedWithCode(0), "");
+  journalMoments moments;
+  {
+    std::ifstream written(momentsFile);
+    std::string what;
+    long at = 0;
+    while (written >> what >> at) (what == "placed" ? moments.placed : moments.removed).push_back(at);
+  }
+  fs::remove(momentsFile);
+  return moments;
+}
+
+// The folder as a Vornhold run from `start` leaves it, killed before its `n`th
+// disk operation.
+folderSnapshot killedBefore(const tempFolder& folder, const folderSnapshot& start, long n) {
+  restoreSnapshot(folder.path(), start);
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        faultyFiles killing(n, faultyFiles::fault::kill);
+        std::_Exit(runVornhold());
+      },
+      ::testing::ExitedWithCode(faultyFiles::killedExitCode), "");
+  return snapshotOf(folder.path());
+}
+
+// One Vornhold run in the folder as it stands, the pause answered.
+void runVornholdHere(int exitCode, const std::string& printed) {
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        std::_Exit(runVornhold());
+      },
+      ::testing::ExitedWithCode(exitCode), printed);
+}
+
+// Something in a commit's way: a folder where it writes a file, or a file it
+// replaces or removes made read-only (no write bit for anyone, which the
+// programs refuse to every user, root too, as Windows refuses a read-only file).
+struct obstacle {
+  const char* file;
+  bool folder;       // else the file made read-only
+  bool secondPhase;  // the file belongs to the next mission's commit
+  const char* message;
+};
+
+void putInPlace(const obstacle& row) {
+  if (row.folder) {
+    fs::remove(row.file);
+    fs::create_directory(row.file);
+    return;
+  }
+  ASSERT_TRUE(fs::is_regular_file(row.file)) << row.file;
+  fs::permissions(row.file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+// Quietly when the run has taken the obstacle away itself (which the run's
+// result then shows).
+void takeAway(const obstacle& row) {
+  std::error_code ignored;
+  if (row.folder) {
+    fs::remove(row.file, ignored);
+  } else {
+    fs::permissions(row.file, fs::perms::owner_write, fs::perm_options::add, ignored);
+  }
+}
+
 }  // namespace
 
 TEST(killedVornholdRunDeathTest, twoRunsAfterOneFlightCountItOnceAsARunWithoutAnEventLogWould) {
@@ -170,4 +281,102 @@ TEST(killedVornholdRunDeathTest, aFailedOperationOfARunThatResetsTheCampaignIsFi
 TEST(killedVornholdRunDeathTest, aKillAtAnyOperationOfARunThatResetsTheCampaignIsFinishedByTheNextRun) {
   SKIP_UNLESS_RUNS_ARE_FORKED();
   sweepVornhold("run08.log", faultyFiles::fault::kill);
+}
+
+// The player may fly the mission again while a run killed after its first
+// commit was decided waits, and put the new event log in the folder. The run
+// that finishes the old commit must leave the new log for a run of its own: the
+// old log's guarded removal finds other bytes and keeps them.
+//
+// The folder must then be, byte for byte, that of the same two flights evaluated
+// without a kill: the journal carries the very contents the uninterrupted run
+// committed for the old flight (computed from the same files and the same old
+// log), the next mission is computed from the state alone (not from whatever
+// event log waits), and so the run after it starts from the same folder as the
+// uninterrupted run of the new flight did.
+TEST(killedVornholdRunDeathTest, aFlightFlownAgainWhileAKilledRunWaitsIsLeftForARunOfItsOwn) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  tempFolder folder;
+  const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
+  const std::string newLog = hostFile(plays + "/run02.log");
+  runVornholdFrom(folder, flown);
+  folderSnapshot flownAgain = snapshotOf(folder.path());
+  flownAgain["kill.log"] = newLog;
+  runVornholdFrom(folder, flownAgain);
+  const folderSnapshot bothEvaluated = snapshotOf(folder.path());
+
+  const journalMoments moments = journalMomentsOfRun(folder, flown);
+  ASSERT_EQ(moments.placed.size(), 2u);
+  ASSERT_EQ(moments.removed.size(), 2u);
+  // Nothing of the journal carried out yet (the new log lands on the old one), and
+  // all of it but the journal's removal (the new log lands where the old was removed).
+  for (const long n : {moments.placed[0] + 1, moments.removed[0]}) {
+    SCOPED_TRACE("killed before operation " + std::to_string(n));
+    folderSnapshot stopped = killedBefore(folder, flown, n);
+    const std::string journal = stopped[commitJournalName];
+    ASSERT_NE(journal.find("\nlabel\t\n"), std::string::npos) << journal;
+    ASSERT_NE(journal.find("\nremove\tkill.log\t"), std::string::npos) << journal;
+    stopped["kill.log"] = newLog;
+
+    runVornholdFrom(folder, stopped);
+    const folderSnapshot resumed = snapshotOf(folder.path());
+    EXPECT_TRUE(resumed == flownAgain) << differencesOf(flownAgain, resumed);
+    runVornholdFrom(folder, resumed);
+    const folderSnapshot newEvaluated = snapshotOf(folder.path());
+    EXPECT_TRUE(newEvaluated == bothEvaluated) << differencesOf(bothEvaluated, newEvaluated);
+  }
+}
+
+// Every target is checked before anything of its commit reaches the disk: the
+// run stops naming the file and the cause, the phase in whose way it lies writes
+// nothing (a first-phase obstacle leaves the folder as it was, a second-phase one
+// leaves the first commit standing), and once the obstacle is gone the next run
+// ends as one uninterrupted run would. A folder takes the place of a file the
+// campaign may have had, whose content is gone with it: the uninterrupted run
+// compared with starts without that file; the first phase, which reads the
+// flown mission, takes such a folder for a mission that is not there, as it
+// takes a folder in place of any file it reads.
+TEST(killedVornholdRunDeathTest, aFolderOrReadOnlyFileInTheWayStopsItsPhaseBeforeAnythingIsWritten) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  const obstacle obstacles[] = {
+      {"kill.log.evaluated", true, false, "kill.log.evaluated could not be written: Is a directory"},
+      {"pilotLogBook", false, false, "pilotLogBook could not be written: Permission denied"},
+      {"kill.log", false, false, "kill.log could not be removed: Permission denied"},
+      {"VORNMission.briefing", true, true, "VORNMission.briefing could not be written: Is a directory"},
+      {"VORNMission.mis", false, true, "VORNMission.mis could not be written: Permission denied"},
+      {"VORNMission.mis", true, true, "VORNMission.mis could not be written: Is a directory"},
+  };
+  tempFolder folder;
+  const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");
+  for (const obstacle& row : obstacles) {
+    SCOPED_TRACE(row.message);
+    folderSnapshot start = flown;
+    if (row.folder) start.erase(row.file);
+    runVornholdFrom(folder, start);
+    const folderSnapshot finished = snapshotOf(folder.path());
+    folderSnapshot expected = start;
+    if (row.secondPhase) {
+      // Killed at the first operation of the next mission's commit: the first
+      // commit done, and of the second at most a cut temporary file, left out here.
+      const journalMoments moments = journalMomentsOfRun(folder, start);
+      ASSERT_EQ(moments.removed.size(), 2u);
+      expected.clear();
+      for (const auto& [name, content] : killedBefore(folder, start, moments.removed[0] + 1)) {
+        if (name.find(".vorn-new") == std::string::npos) expected[name] = content;
+      }
+      ASSERT_EQ(expected.count("kill.log"), 0u);
+    }
+    restoreSnapshot(folder.path(), start);
+    putInPlace(row);
+
+    runVornholdHere(1, std::string(row.message) + "\nPress 'c' and then ENTER to continue!");
+    const folderSnapshot stopped = snapshotOf(folder.path());
+    EXPECT_FALSE(holdsLeftovers(stopped)) << differencesOf(expected, stopped);
+    EXPECT_TRUE(stopped == expected) << differencesOf(expected, stopped);
+
+    takeAway(row);
+    runVornholdHere(0, "");
+    const folderSnapshot repaired = snapshotOf(folder.path());
+    EXPECT_TRUE(repaired == finished) << differencesOf(finished, repaired);
+  }
 }

@@ -15,6 +15,7 @@
 #include "campaign/files/campaignFileSet.h"
 #include "platform/heldChanges.h"
 #include "setup/vornforgeRoad.h"
+#include "support/exampleSetUpAnswers.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
@@ -27,26 +28,7 @@ namespace {
 
 const std::string examples = VORN_EXAMPLES_DIR;
 
-std::vector<std::string> exampleAnswerLines() {
-  std::ifstream file(examples + "/vornforge-answers.txt", std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(file, line)) lines.push_back(line);
-  return lines;
-}
-
-// The example's answers as the folder asks for them: the removal pause of an old
-// campaign first, and no nation or name for a pilot whose log book is there.
-std::string answersFor(const tempFolder& folder) {
-  const std::vector<std::string> lines = exampleAnswerLines();
-  const std::size_t nation = lines.size() - 6;  // nation, name, then four pauses
-  std::string answers = folder.exists("VORNMission.state") ? "c\n" : "";
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool pilotQuestion = i == nation || i == nation + 1;
-    if (!(pilotQuestion && folder.exists("pilotLogBook"))) answers += lines[i] + "\n";
-  }
-  return answers;
-}
+std::string answersFor(const tempFolder& folder) { return exampleSetUpAnswers(examples, folder); }
 
 void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
   restoreSnapshot(folder.path(), start);

@@ -1,0 +1,152 @@
+// The power lost at every operation that changes the disk, in a whole Vornhold
+// run (after an ordinary flight and after the pilot's death) and a whole
+// Vornforge set-up, with the disk keeping any of the folder changes that were
+// not yet flushed (tests/support/powerLossFiles.h). The run the user starts
+// once the power is back must end byte for byte as one uninterrupted run: no
+// flight lost or counted twice, no set-up half made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "campaign/files/campaignFileSet.h"
+#include "exampleFiles.h"
+#include "nextmission/vornholdRoad.h"
+#include "platform/heldChanges.h"
+#include "setup/vornforgeRoad.h"
+#include "support/exampleSetUpAnswers.h"
+#include "support/folderSnapshot.h"
+#include "support/forkedRuns.h"
+#include "support/powerLossFiles.h"
+#include "support/scriptedConsole.h"
+#include "support/tempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string plays = VORN_CAMPAIGN_PLAY_DIR;
+
+enum class road { vornforge, vornhold };
+
+std::string answersFor(road program, const tempFolder& folder) {
+  return program == road::vornforge ? exampleSetUpAnswers(examples, folder) : "c\n";
+}
+
+int runRoad(road program) { return program == road::vornforge ? runVornforge() : runVornhold(); }
+
+// One run in a process of its own, as the programs run, ending as an ordinary
+// run ends. The disk is not made to flush (powerLossFiles), which would only
+// slow the sweep down.
+void runToTheEnd(road program, const tempFolder& folder) {
+  const std::string answers = answersFor(program, folder);
+  EXPECT_EXIT(
+      {
+        powerLossFiles withoutLoss(0, fs::path());
+        scriptedErrorConsole screen(answers);
+        std::_Exit(runRoad(program));
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The run the user starts once the power is back. What Vornforge asks depends on
+// what it finds once it has finished what the loss left, so that is done first
+// (Vornhold must find it itself, to know what it finished).
+void runAfterTheLoss(road program, const tempFolder& folder) {
+  EXPECT_EXIT(
+      {
+        powerLossFiles withoutLoss(0, fs::path());
+        if (program == road::vornforge) {
+          heldChanges finishing(campaignOwnedFiles());
+        }
+        scriptedErrorConsole screen(answersFor(program, folder));
+        std::_Exit(runRoad(program));
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The run with the power lost at operation `at`; false when the run ended
+// before it.
+bool lossAt(road program, const tempFolder& folder, long at, const fs::path& record) {
+  const std::string answers = answersFor(program, folder);
+  const auto stoppedOrEnded = [](int status) {
+    return ::testing::ExitedWithCode(0)(status) || ::testing::ExitedWithCode(powerLossFiles::stoppedExitCode)(status);
+  };
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen(answers);
+        powerLossFiles loss(at, record);
+        std::_Exit(runRoad(program));
+      },
+      stoppedOrEnded, "");
+  return fs::exists(record);
+}
+
+// States that differ only in temporary files that no journal names lead to the
+// same run: it removes them first. One of them is tried.
+diskImage withoutLooseTemporaries(diskImage image) {
+  if (image.files.count(commitJournalName) > 0) return image;
+  for (auto file = image.files.begin(); file != image.files.end();) {
+    const bool loose = file->first.size() > 9 && file->first.compare(file->first.size() - 9, 9, temporaryFileEnding) == 0;
+    file = loose ? image.files.erase(file) : std::next(file);
+  }
+  return image;
+}
+
+}  // namespace
+
+struct lossCase {
+  const char* name;
+  const char* what;
+  road program;
+  const char* log;  // the flown mission's event log, for Vornhold
+};
+
+void PrintTo(const lossCase& c, std::ostream* out) { *out << c.what; }
+
+class powerLossDeathTest : public ::testing::TestWithParam<lossCase> {};
+
+// One table over every operation: each row is a test of its own, so that the
+// rows run side by side.
+TEST_P(powerLossDeathTest, whatEverTheDiskKeptTheNextRunEndsAsOneUninterruptedRun) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  const lossCase& c = GetParam();
+  tempFolder folder;
+  const fs::path record = folder.path().string() + ".loss";
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  if (c.program == road::vornhold) {
+    runToTheEnd(road::vornforge, folder);
+    folder.write("kill.log", hostFile(plays + "/" + c.log));
+  }
+  const diskImage start{snapshotOf(folder.path()), {}};
+  runToTheEnd(c.program, folder);
+  const folderSnapshot finished = snapshotOf(folder.path());
+
+  std::set<diskImage> tried;
+  long losses = 0;
+  for (long at = 1;; ++at) {
+    restoreImage(folder.path(), start);
+    if (!lossAt(c.program, folder, at, record)) break;
+    ++losses;
+    for (const diskImage& left : crashStatesOf(record)) {
+      if (!tried.insert(withoutLooseTemporaries(left)).second) continue;
+      restoreImage(folder.path(), left);
+      runAfterTheLoss(c.program, folder);
+      const folderSnapshot repeated = snapshotOf(folder.path());
+      EXPECT_TRUE(repeated == finished)
+          << c.what << ", power lost at operation " << at << ": " << differencesOf(finished, repeated);
+    }
+    fs::remove(record);
+  }
+  EXPECT_GT(losses, 10) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , powerLossDeathTest,
+    ::testing::Values(lossCase{"setUp", "a set-up", road::vornforge, nullptr},
+                      lossCase{"ordinaryFlight", "a run after an ordinary flight", road::vornhold, "run01.log"},
+                      lossCase{"pilotsDeath", "a run after the pilot's death", road::vornhold, "run08.log"}),
+    [](const ::testing::TestParamInfo<lossCase>& info) { return std::string(info.param.name); });

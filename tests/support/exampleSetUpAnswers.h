@@ -1,0 +1,22 @@
+#pragma once
+// The answers to Vornforge's questions for the example campaign, as the folder
+// it runs in asks for them: the removal pause of an old campaign first, and no
+// nation or name for a pilot whose log book is there already.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/tempFolder.h"
+
+inline std::string exampleSetUpAnswers(const std::string& examplesFolder, const tempFolder& folder) {
+  std::ifstream file(examplesFolder + "/vornforge-answers.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  const std::size_t nation = lines.size() - 6;  // nation, name, then four pauses
+  std::string answers = folder.exists("VORNMission.state") ? "c\n" : "";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool pilotQuestion = i == nation || i == nation + 1;
+    if (!(pilotQuestion && folder.exists("pilotLogBook"))) answers += lines[i] + "\n";
+  }
+  return answers;
+}

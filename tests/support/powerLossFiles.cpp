@@ -1,0 +1,240 @@
+#include "support/powerLossFiles.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "world/core/campaignFileNames.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void put(std::ostream& out, const std::string& text) {
+  out << text.size() << '\n';
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+bool take(std::istream& in, std::string& text) {
+  std::size_t size = 0;
+  if (!(in >> size) || in.get() != '\n') return false;
+  text.assign(size, '\0');
+  return size == 0 || static_cast<bool>(in.read(&text[0], static_cast<std::streamsize>(size)));
+}
+
+bool takeCount(std::istream& in, std::size_t& count) {
+  std::string text;
+  if (!take(in, text)) return false;
+  count = static_cast<std::size_t>(std::stoul(text));
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::string parent = fs::path(path).parent_path().generic_string();
+  return parent.empty() ? "." : parent;
+}
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void apply(diskImage& image, const powerLossFiles::unsure& change) {
+  using kind = powerLossFiles::unsure::kind;
+  switch (change.what) {
+    case kind::write: image.files[change.path] = change.content; break;
+    case kind::rename:
+      image.files.erase(change.path);
+      image.files[change.to] = change.content;
+      break;
+    case kind::remove: image.files.erase(change.path); break;
+    case kind::makeFolder: image.folders.insert(change.path); break;
+    case kind::removeFolder: image.folders.erase(change.path); break;
+  }
+}
+
+// Files and folders whose folder the disk lost are lost with it.
+diskImage withoutOrphans(diskImage image) {
+  for (auto file = image.files.begin(); file != image.files.end();) {
+    const std::string folder = folderOf(file->first);
+    file = folder == "." || image.folders.count(folder) > 0 ? std::next(file) : image.files.erase(file);
+  }
+  return image;
+}
+
+}  // namespace
+
+powerLossFiles::powerLossFiles(long at, fs::path record) : at(at), root(fs::current_path()), record(std::move(record)) {
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).generic_string();
+    if (entry.is_directory()) {
+      sure.folders.insert(name);
+    } else if (entry.is_regular_file() && entry.path().filename() != runLockFileName) {
+      sure.files[name] = contentOf(entry.path());
+    }
+  }
+  now = sure;
+  systemFiles::setActive(this);
+}
+
+powerLossFiles::~powerLossFiles() { systemFiles::setActive(nullptr); }
+
+std::string powerLossFiles::relative(const fs::path& path) const {
+  const fs::path absolute = (path.is_absolute() ? path : root / path).lexically_normal();
+  return absolute.lexically_relative(root).generic_string();
+}
+
+void powerLossFiles::note(unsure change) {
+  apply(now, change);
+  pending.push_back(std::move(change));
+}
+
+void powerLossFiles::countOne(const unsure* cut) {
+  if (++counted != at) return;
+  std::vector<unsure> unsureHere = pending;
+  if (cut != nullptr) unsureHere.push_back(*cut);
+  std::ofstream out(record, std::ios::binary);
+  put(out, std::to_string(sure.files.size()));
+  for (const auto& [name, content] : sure.files) {
+    put(out, name);
+    put(out, content);
+  }
+  put(out, std::to_string(sure.folders.size()));
+  for (const std::string& name : sure.folders) put(out, name);
+  put(out, std::to_string(unsureHere.size()));
+  for (const unsure& change : unsureHere) {
+    put(out, std::to_string(static_cast<int>(change.what)));
+    put(out, change.folder);
+    put(out, change.path);
+    put(out, change.to);
+    put(out, change.content);
+  }
+  out.close();
+  std::_Exit(stoppedExitCode);
+}
+
+// The image says what is sure, so the disk is not asked to flush anything: a
+// sweep of hundreds of runs would mostly wait for it.
+bool powerLossFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
+  const std::string path = relative(file);
+  const unsure cut{unsure::kind::write, folderOf(path), path, "", content.substr(0, content.size() / 2)};
+  countOne(&cut);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) {
+    cause = "cannot write";
+    return false;
+  }
+  note({unsure::kind::write, folderOf(path), path, "", content});
+  return true;
+}
+
+bool powerLossFiles::replace(const fs::path& from, const fs::path& to, std::string& cause) {
+  countOne();
+  const std::string source = relative(from);
+  const auto known = now.files.find(source);
+  const std::string content = known != now.files.end() ? known->second : contentOf(from);
+  if (!systemFiles::replace(from, to, cause)) return false;
+  const std::string target = relative(to);
+  note({unsure::kind::rename, folderOf(target), source, target, content});
+  return true;
+}
+
+bool powerLossFiles::remove(const fs::path& file, std::string& cause) {
+  countOne();
+  if (!systemFiles::remove(file, cause)) return false;
+  const std::string path = relative(file);
+  note({unsure::kind::remove, folderOf(path), path, "", ""});
+  return true;
+}
+
+bool powerLossFiles::makeFolder(const fs::path& folder, std::string& cause) {
+  countOne();
+  if (!systemFiles::makeFolder(folder, cause)) return false;
+  const std::string path = relative(folder);
+  note({unsure::kind::makeFolder, folderOf(path), path, "", ""});
+  return true;
+}
+
+bool powerLossFiles::removeFolder(const fs::path& folder, std::string& cause) {
+  countOne();
+  if (!systemFiles::removeFolder(folder, cause)) return false;
+  const std::string path = relative(folder);
+  note({unsure::kind::removeFolder, folderOf(path), path, "", ""});
+  return true;
+}
+
+bool powerLossFiles::flushFolder(const fs::path& folder, std::string&) {
+  countOne();
+  const std::string flushed = relative(folder).empty() ? "." : relative(folder);
+  std::vector<unsure> still;
+  for (unsure& change : pending) {
+    if (change.folder == flushed) {
+      apply(sure, change);
+    } else {
+      still.push_back(std::move(change));
+    }
+  }
+  pending = std::move(still);
+  return true;
+}
+
+std::vector<diskImage> crashStatesOf(const fs::path& record) {
+  std::ifstream in(record, std::ios::binary);
+  diskImage sure;
+  std::vector<powerLossFiles::unsure> pending;
+  std::size_t count = 0;
+  std::string name;
+  std::string content;
+  if (!takeCount(in, count)) return {};
+  for (std::size_t i = 0; i < count && take(in, name) && take(in, content); ++i) sure.files[name] = content;
+  if (!takeCount(in, count)) return {};
+  for (std::size_t i = 0; i < count && take(in, name); ++i) sure.folders.insert(name);
+  if (!takeCount(in, count)) return {};
+  for (std::size_t i = 0; i < count; ++i) {
+    powerLossFiles::unsure change;
+    std::string kind;
+    if (!take(in, kind) || !take(in, change.folder) || !take(in, change.path) || !take(in, change.to) ||
+        !take(in, change.content)) {
+      return {};
+    }
+    change.what = static_cast<powerLossFiles::unsure::kind>(std::stoi(kind));
+    pending.push_back(change);
+  }
+
+  if (std::getenv("LOSS_DEBUG")) {
+    for (const auto& [n, c] : sure.files) if (n.find("vorn") != std::string::npos || n == "mode") fprintf(stderr, "sure %s [%s]\n", n.c_str(), c.substr(0,40).c_str());
+    for (const auto& p : pending) fprintf(stderr, "pending %d %s %s -> %s [%s]\n", (int)p.what, p.folder.c_str(), p.path.c_str(), p.to.c_str(), p.content.substr(0,20).c_str());
+  }
+  // Which of the unsure operations the disk kept, as a list of flags.
+  std::vector<std::vector<bool>> kept = {std::vector<bool>(pending.size(), false),
+                                         std::vector<bool>(pending.size(), true)};
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    std::vector<bool> allBut(pending.size(), true);
+    allBut[i] = false;
+    std::vector<bool> only(pending.size(), false);
+    only[i] = true;
+    kept.push_back(allBut);
+    kept.push_back(only);
+  }
+  std::set<diskImage> seen;
+  std::vector<diskImage> states;
+  for (const std::vector<bool>& flags : kept) {
+    diskImage image = sure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      if (flags[i]) apply(image, pending[i]);
+    }
+    image = withoutOrphans(image);
+    if (seen.insert(image).second) states.push_back(image);
+  }
+  return states;
+}
+
+void restoreImage(const fs::path& folder, const diskImage& image) {
+  restoreSnapshot(folder, image.files);
+  for (const std::string& name : image.folders) fs::create_directories(folder / name);
+}
