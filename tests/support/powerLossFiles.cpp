@@ -206,10 +206,6 @@ std::vector<diskImage> crashStatesOf(const fs::path& record) {
     pending.push_back(change);
   }
 
-  if (std::getenv("LOSS_DEBUG")) {
-    for (const auto& [n, c] : sure.files) if (n.find("vorn") != std::string::npos || n == "mode") fprintf(stderr, "sure %s [%s]\n", n.c_str(), c.substr(0,40).c_str());
-    for (const auto& p : pending) fprintf(stderr, "pending %d %s %s -> %s [%s]\n", (int)p.what, p.folder.c_str(), p.path.c_str(), p.to.c_str(), p.content.substr(0,20).c_str());
-  }
   // Which of the unsure operations the disk kept, as a list of flags.
   std::vector<std::vector<bool>> kept = {std::vector<bool>(pending.size(), false),
                                          std::vector<bool>(pending.size(), true)};
