@@ -185,8 +185,17 @@ void writeJournal(const commitJournal& journal) {
   if (!files.flushFolder(".", cause)) reportFileFailure(commitJournalName, "flushed", cause);
 }
 
-// Whether a journal was removed since the working folder was last flushed.
-bool journalRemovalUnsure = false;
+// The working folder in which a journal was removed since it was last flushed;
+// empty when none was.
+std::string& journalRemovalUnsureIn() {
+  static std::string folder;
+  return folder;
+}
+
+std::string workingFolderNow() {
+  std::error_code ignored;
+  return fs::current_path(ignored).string();
+}
 
 // The removal is made durable when the next commit starts
 // (`makeJournalRemovalSure`). Found again after a power loss, the journal is
@@ -197,17 +206,18 @@ void removeJournal() {
   if (!systemFiles::active().remove(commitJournalName, cause)) {
     reportFileFailure(commitJournalName, "removed", cause);
   }
-  journalRemovalUnsure = true;
+  journalRemovalUnsureIn() = workingFolderNow();
 }
 
 // Before a commit puts anything in the folder: a journal that came back after a
 // power loss would otherwise meet this commit's temporary files, which bear the
 // same names as its own.
 void makeJournalRemovalSure() {
-  if (!journalRemovalUnsure) return;
+  const bool here = journalRemovalUnsureIn() == workingFolderNow();
+  journalRemovalUnsureIn().clear();
+  if (!here) return;
   std::string cause;
   if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(commitJournalName, "flushed", cause);
-  journalRemovalUnsure = false;
 }
 
 void commit(unit& changes, const std::string& label) {

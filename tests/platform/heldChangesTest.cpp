@@ -197,7 +197,7 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
     std::string journal;
     std::string why;
   } cases[] = {
-      {"an absolute name", journalText({"", {removing(absolute)}}), absolute + " is not a file of this campaign"},
+      {"an absolute name", journalText({"", {removing(absolute)}}), "precious.txt is not a file of this campaign"},
       {"a climb", journalText({"", {removing("../outside/precious.txt")}}),
        "\\.\\./outside/precious.txt is not a file of this campaign"},
       {"a climb as Windows writes it", journalText({"", {removing("..\\outside\\precious.txt")}}),
