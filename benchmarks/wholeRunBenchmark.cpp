@@ -45,6 +45,7 @@
 #include "commitObserver.h"
 #include "generatedTemplate.h"
 #include "platform/calendar.h"
+#include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
@@ -144,10 +145,11 @@ struct fileVersion {
 };
 
 // Every file below `folder`, by its path relative to it.
+// The run's lock file holds nothing and is no change of the campaign's.
 std::map<std::string, fileVersion> snapshotOf(const fs::path& folder) {
   std::map<std::string, fileVersion> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.path().filename() == runLockFileName) continue;
     files[fs::relative(entry.path(), folder).generic_string()] = {entry.file_size(), entry.last_write_time()};
   }
   return files;

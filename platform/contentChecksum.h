@@ -4,5 +4,5 @@
 // against deliberate forgery: a damaged or swapped file is what it catches.
 #include <string>
 
-// 16 lower-case hexadecimal digits (64-bit FNV-1a), the same on every platform.
+// 16 lower-case hexadecimal digits, the same on every platform.
 std::string contentChecksum(const std::string& bytes);
