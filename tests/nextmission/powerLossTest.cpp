@@ -45,7 +45,7 @@ void runToTheEnd(road program, const tempFolder& folder) {
   const std::string answers = answersFor(program, folder);
   EXPECT_EXIT(
       {
-        powerLossFiles withoutLoss(0, fs::path());
+        powerLossFiles unrecorded{fs::path()};
         scriptedErrorConsole screen(answers);
         std::_Exit(runRoad(program));
       },
@@ -58,7 +58,7 @@ void runToTheEnd(road program, const tempFolder& folder) {
 void runAfterTheLoss(road program, const tempFolder& folder) {
   EXPECT_EXIT(
       {
-        powerLossFiles withoutLoss(0, fs::path());
+        powerLossFiles unrecorded{fs::path()};
         if (program == road::vornforge) {
           heldChanges finishing(campaignOwnedFiles());
         }
@@ -68,29 +68,28 @@ void runAfterTheLoss(road program, const tempFolder& folder) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// The run with the power lost at operation `at`; false when the run ended
-// before it.
-bool lossAt(road program, const tempFolder& folder, long at, const fs::path& record) {
+// One run that records, before each of its operations, what a power loss there
+// would leave (tests/support/powerLossFiles.h) in `records`.
+void recordLosses(road program, const tempFolder& folder, const fs::path& records) {
   const std::string answers = answersFor(program, folder);
-  const auto stoppedOrEnded = [](int status) {
-    return ::testing::ExitedWithCode(0)(status) || ::testing::ExitedWithCode(powerLossFiles::stoppedExitCode)(status);
-  };
+  fs::create_directories(records);
   EXPECT_EXIT(
       {
         scriptedErrorConsole screen(answers);
-        powerLossFiles loss(at, record);
+        powerLossFiles recording(records);
         std::_Exit(runRoad(program));
       },
-      stoppedOrEnded, "");
-  return fs::exists(record);
+      ::testing::ExitedWithCode(0), "");
 }
 
 // States that differ only in temporary files that no journal names lead to the
 // same run: it removes them first. One of them is tried.
 diskImage withoutLooseTemporaries(diskImage image) {
   if (image.files.count(commitJournalName) > 0) return image;
+  const std::string ending = temporaryFileEnding;
   for (auto file = image.files.begin(); file != image.files.end();) {
-    const bool loose = file->first.size() > 9 && file->first.compare(file->first.size() - 9, 9, temporaryFileEnding) == 0;
+    const std::string& name = file->first;
+    const bool loose = name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
     file = loose ? image.files.erase(file) : std::next(file);
   }
   return image;
@@ -115,7 +114,7 @@ TEST_P(powerLossDeathTest, whatEverTheDiskKeptTheNextRunEndsAsOneUninterruptedRu
   SKIP_UNLESS_RUNS_ARE_FORKED();
   const lossCase& c = GetParam();
   tempFolder folder;
-  const fs::path record = folder.path().string() + ".loss";
+  const fs::path records = folder.path().string() + ".losses";
   folder.write("template.mis", hostFile(examples + "/template.mis"));
   if (c.program == road::vornhold) {
     runToTheEnd(road::vornforge, folder);
@@ -125,13 +124,13 @@ TEST_P(powerLossDeathTest, whatEverTheDiskKeptTheNextRunEndsAsOneUninterruptedRu
   runToTheEnd(c.program, folder);
   const folderSnapshot finished = snapshotOf(folder.path());
 
+  restoreImage(folder.path(), start);
+  recordLosses(c.program, folder, records);
   std::set<diskImage> tried;
   long losses = 0;
-  for (long at = 1;; ++at) {
-    restoreImage(folder.path(), start);
-    if (!lossAt(c.program, folder, at, record)) break;
+  for (long at = 1; fs::exists(records / std::to_string(at)); ++at) {
     ++losses;
-    for (const diskImage& left : crashStatesOf(record)) {
+    for (const diskImage& left : crashStatesOf(records / std::to_string(at))) {
       if (!tried.insert(withoutLooseTemporaries(left)).second) continue;
       restoreImage(folder.path(), left);
       runAfterTheLoss(c.program, folder);
@@ -139,8 +138,8 @@ TEST_P(powerLossDeathTest, whatEverTheDiskKeptTheNextRunEndsAsOneUninterruptedRu
       EXPECT_TRUE(repeated == finished)
           << c.what << ", power lost at operation " << at << ": " << differencesOf(finished, repeated);
     }
-    fs::remove(record);
   }
+  fs::remove_all(records);
   EXPECT_GT(losses, 10) << c.what;
 }
 

@@ -67,7 +67,7 @@ diskImage withoutOrphans(diskImage image) {
 
 }  // namespace
 
-powerLossFiles::powerLossFiles(long at, fs::path record) : at(at), root(fs::current_path()), record(std::move(record)) {
+powerLossFiles::powerLossFiles(fs::path records) : root(fs::current_path()), records(std::move(records)) {
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = entry.path().lexically_relative(root).generic_string();
     if (entry.is_directory()) {
@@ -93,10 +93,11 @@ void powerLossFiles::note(unsure change) {
 }
 
 void powerLossFiles::countOne(const unsure* cut) {
-  if (++counted != at) return;
+  ++counted;
+  if (records.empty()) return;
   std::vector<unsure> unsureHere = pending;
   if (cut != nullptr) unsureHere.push_back(*cut);
-  std::ofstream out(record, std::ios::binary);
+  std::ofstream out(records / std::to_string(counted), std::ios::binary);
   put(out, std::to_string(sure.files.size()));
   for (const auto& [name, content] : sure.files) {
     put(out, name);
@@ -112,8 +113,6 @@ void powerLossFiles::countOne(const unsure* cut) {
     put(out, change.to);
     put(out, change.content);
   }
-  out.close();
-  std::_Exit(stoppedExitCode);
 }
 
 // The image says what is sure, so the disk is not asked to flush anything: a
@@ -144,28 +143,26 @@ bool powerLossFiles::replace(const fs::path& from, const fs::path& to, std::stri
   return true;
 }
 
+bool powerLossFiles::passOn(unsure::kind what, const fs::path& entry, bool done) {
+  if (!done) return false;
+  const std::string path = relative(entry);
+  note({what, folderOf(path), path, "", ""});
+  return true;
+}
+
 bool powerLossFiles::remove(const fs::path& file, std::string& cause) {
   countOne();
-  if (!systemFiles::remove(file, cause)) return false;
-  const std::string path = relative(file);
-  note({unsure::kind::remove, folderOf(path), path, "", ""});
-  return true;
+  return passOn(unsure::kind::remove, file, systemFiles::remove(file, cause));
 }
 
 bool powerLossFiles::makeFolder(const fs::path& folder, std::string& cause) {
   countOne();
-  if (!systemFiles::makeFolder(folder, cause)) return false;
-  const std::string path = relative(folder);
-  note({unsure::kind::makeFolder, folderOf(path), path, "", ""});
-  return true;
+  return passOn(unsure::kind::makeFolder, folder, systemFiles::makeFolder(folder, cause));
 }
 
 bool powerLossFiles::removeFolder(const fs::path& folder, std::string& cause) {
   countOne();
-  if (!systemFiles::removeFolder(folder, cause)) return false;
-  const std::string path = relative(folder);
-  note({unsure::kind::removeFolder, folderOf(path), path, "", ""});
-  return true;
+  return passOn(unsure::kind::removeFolder, folder, systemFiles::removeFolder(folder, cause));
 }
 
 bool powerLossFiles::flushFolder(const fs::path& folder, std::string&) {

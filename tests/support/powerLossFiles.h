@@ -35,12 +35,9 @@ struct diskImage {
 
 class powerLossFiles : public systemFiles {
  public:
-  // The exit code of the process the power loss stopped.
-  static constexpr int stoppedExitCode = 87;
-
-  // Takes the working folder as it is as sure (everything in it flushed); the
-  // loss comes at operation `at`, never when it is 0.
-  powerLossFiles(long at, std::filesystem::path record);
+  // Takes the working folder as it is as sure (everything in it flushed); with
+  // an empty `records`, nothing is recorded.
+  explicit powerLossFiles(std::filesystem::path records);
   ~powerLossFiles() override;
   powerLossFiles(const powerLossFiles&) = delete;
   powerLossFiles& operator=(const powerLossFiles&) = delete;
@@ -62,16 +59,17 @@ class powerLossFiles : public systemFiles {
   };
 
  private:
-  // Counts one operation; at the Nth, records what the disk may hold and ends
-  // the process, `cut` being the write under way, if any.
+  // Counts one operation and records what a loss right before it leaves, `cut`
+  // being the write under way, if any.
   void countOne(const unsure* cut = nullptr);
   std::string relative(const std::filesystem::path& path) const;
   void note(unsure change);
+  // Notes a change of a folder's entry that the system has `done`; returns it.
+  bool passOn(unsure::kind what, const std::filesystem::path& entry, bool done);
 
-  long at;
   long counted = 0;
   std::filesystem::path root;
-  std::filesystem::path record;
+  std::filesystem::path records;
   diskImage sure;
   diskImage now;
   std::vector<unsure> pending;
