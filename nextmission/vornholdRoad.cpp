@@ -23,16 +23,26 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
+#include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 #include "world/core/noString.h"
+#include "world/stores/rememberedAnswers.h"
 
 namespace {
 
 // The commit that ends a run's work: a run that finds it interrupted and
 // finishes it has nothing left to do.
 const char* const nextMissionCommit = "next mission";
+
+// A file there that cannot be read stops the run before it changes anything:
+// taken for a missing one, a flight would go uncounted or a campaign be taken for
+// none.
+void requireReadableWhenThere(const char* name) {
+  std::string cause;
+  if (nameTaken(name) && !regularFileOpens(name, cause)) reportFileFailure(name, "read", cause);
+}
 
 void updatePilotAfterMission(const campaignDate& date) {
   pilot player;
@@ -133,16 +143,23 @@ int runVornhold() {
     dialogue.waitForC();
     return 0;
   }
-  if (!fileOpensForReading(stateFileName)) {
+  if (!nameTaken(stateFileName)) {
     dialogue.print("The campaign hasn' t been initialized yet.\n");
     dialogue.print("Please, run the Vornforge.exe.\n\n");
     dialogue.waitForC();
     return 0;
   }
+  requireReadableWhenThere(stateFileName);
   requireSoundState(stateFileName, backupStateFileName);
   modeFlag mode;
   mode.read();
-  if (mode.get()) evaluateFlownMission(mode);
+  // What the user answers while a database is built serves the whole run, after a
+  // reset that leaves it to be built again as well.
+  const rememberedAnswers answersOfRun;
+  if (mode.get()) {
+    requireReadableWhenThere(killLogFileName);
+    evaluateFlownMission(mode);
+  }
   if (!mode.get()) writeNextMission(dialogue, mode);
   dialogue.waitForC();
   return 0;

@@ -20,6 +20,17 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
 // so does a folder of that name, on every system).
 bool fileOpensForReading(const std::string& path);
 
+// Whether anything bears that name: a file, a folder, a link (even one to
+// nothing). What a phase holds for it counts as it stands.
+bool nameTaken(const std::string& path);
+
+// Whether `path` (a link followed) is a file that opens for reading; when not,
+// `cause` says why in the system's words ("No such file or directory", "Is a
+// directory", "Permission denied"), or "it is not a regular file" for a pipe, a
+// device or the like, which is never opened: a pipe would wait for a writer, a
+// device may never end. What a phase holds for the file counts as it stands.
+bool regularFileOpens(const std::string& path, std::string& cause);
+
 // The file's whole content, byte for byte; false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::string& content);
 

@@ -69,30 +69,36 @@ void backUpCampaignFiles() {
 
 bool restoreFromBackupFolder(const std::string& folder) {
   const fs::path backup = folderFromTypedPath(folder);
-  std::string state;
-  if (!readForRestoring(backup / stateFileName, stateFileName, state)) {
-    console& dialogue = console::active();
+  console& dialogue = console::active();
+  if (!nameTaken((backup / stateFileName).string())) {
     dialogue.print("\n\nThe folder specified:\n");
     dialogue.print(folder);
     dialogue.print("\n");
     dialogue.print("doesn' t contain a campaign backup!\n\n");
     return false;
   }
-  writeWholeFile(stateFileName, std::move(state));
-  // The clock and the mode are written even when the backup lacks them (then
-  // empty); the other files only when the backup has them.
+  // The state, the clock and the mode make the campaign; the databases and the
+  // Blitz setting are built or asked again when the backup lacks them. Every file
+  // is checked before one is written, so that a backup that cannot serve leaves
+  // the folder as it was.
   const struct {
     const char* name;
-    bool always;
-  } files[] = {{campaignTimeFileName, true},    {chiefsFileName, false},  {facilitiesFileName, false},
-               {factoriesFileName, false},      {modeFileName, true},     {planesFileName, false},
-               {staticFileName, false},         {subcontractorsFileName, false},
+    bool needed;
+  } files[] = {{stateFileName, true},        {campaignTimeFileName, true},   {modeFileName, true},
+               {chiefsFileName, false},      {facilitiesFileName, false},    {factoriesFileName, false},
+               {planesFileName, false},      {staticFileName, false},        {subcontractorsFileName, false},
                {blitzFileName, false}};
   for (const auto& file : files) {
-    std::string content;
-    if (readForRestoring(backup / file.name, file.name, content) || file.always) {
-      writeWholeFile(file.name, std::move(content));
+    const std::string path = (backup / file.name).string();
+    std::string cause;
+    if ((file.needed || nameTaken(path)) && !regularFileOpens(path, cause)) {
+      dialogue.print("\n\n" + path + " could not be read: " + cause + "\n\n");
+      return false;
     }
+  }
+  for (const auto& file : files) {
+    std::string content;
+    if (readForRestoring(backup / file.name, file.name, content)) writeWholeFile(file.name, std::move(content));
   }
   return true;
 }

@@ -23,5 +23,7 @@ void backUpCampaignFiles();
 
 // Copies a campaign back from `folder` (as typed; '\' and '|' count as folder
 // separators, so a Windows path finds the backup on every platform). False, after
-// a message, when the folder holds no "VORNMission.state".
+// a message and with nothing written, when the folder holds no
+// "VORNMission.state", lacks "campaignTime" or "mode", or holds one of the
+// backup's files in a form that cannot be read.
 bool restoreFromBackupFolder(const std::string& folder);

@@ -74,12 +74,15 @@ char askStartMenu(console& dialogue) {
   return answer;
 }
 
-bool namesAPilot(const std::string& templateFile) {
-  bool found = false;
-  forEachTextLine(templateFile, [&](std::string& line) {
-    if (!found && line.find("player") != std::string::npos) found = true;
-  });
-  return found;
+// A "player" line that names none of the template's air groups would give a
+// campaign whose every mission names a player who is not there.
+bool namesAPilotOfItsGroups(const std::string& templateFile) {
+  const std::string group = playerGroupText(templateFile);
+  if (group.empty()) return false;
+  for (const std::string& name : airGroupStore::namesInMission(templateFile)) {
+    if (name.find(group) != std::string::npos) return true;
+  }
+  return false;
 }
 
 // The first mission would overwrite a template that is one of the campaign's own
@@ -104,6 +107,14 @@ bool isCampaignOwnFile(const std::string& templateFile) {
   dialogue.print("or VORNMission.briefing), and it would be overwritten. Please\n");
   dialogue.print("save Your mission under another name in the Full Mission\n");
   dialogue.print("Builder. Then restart this application.\n\n\n");
+  dialogue.waitForC();
+  endProgram(1);
+}
+
+// Only a regular file is read as a template: a device may never end.
+[[noreturn]] void stopAtUnopenedTemplate(console& dialogue, const std::string& templateFile,
+                                         const std::string& cause) {
+  dialogue.print("\n\nThe .mis file \"" + templateFile + "\" could not be opened: " + cause + "\n\n\n");
   dialogue.waitForC();
   endProgram(1);
 }
@@ -218,7 +229,9 @@ void setUpFromTemplate(console& dialogue) {
   dialogue.print("in the Full Mission Builder:\n\n");
   const std::string templateFile = dialogue.readLine();
   if (isCampaignOwnFile(templateFile)) stopAtCampaignFile(dialogue);
-  if (!namesAPilot(templateFile)) stopWithoutPilot(dialogue);
+  std::string cause;
+  if (!regularFileOpens(templateFile, cause)) stopAtUnopenedTemplate(dialogue, templateFile, cause);
+  if (!namesAPilotOfItsGroups(templateFile)) stopWithoutPilot(dialogue);
   blitzFlag::askWhenMissingAndRewrite();
   dialogue.print("\nType altitude and range in meters when prompted!\n\n");
   writeFirstState(dialogue, templateFile);
@@ -226,7 +239,7 @@ void setUpFromTemplate(console& dialogue) {
   writeFirstMission(dialogue, templateFile);
 }
 
-// False when the folder holds no backup (its message is printed).
+// False when the folder holds no backup, or not all of it (its message is printed).
 bool restoreBackup(console& dialogue) {
   dialogue.print("\nPlease enter the path to the folder containing\n");
   dialogue.print("the backup:\n\n");
@@ -249,8 +262,8 @@ int runVornforge() {
   removeOldCampaign(dialogue);
   if (askStartMenu(dialogue) == '1') {
     setUpFromTemplate(dialogue);
-  } else {
-    restoreBackup(dialogue);
+  } else if (!restoreBackup(dialogue)) {
+    return 1;
   }
   commitHeldChanges();
   return 0;

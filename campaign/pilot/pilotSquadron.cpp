@@ -29,7 +29,7 @@ int firstGroupNamed(const std::string& group, const airGroupStore& groups) {
 
 }  // namespace
 
-std::string pilot::findSquadron(const std::string& missionFile) const {
+std::string playerGroupText(const std::string& missionFile) {
   std::string playerText;
   bool found = false;
   forEachTextLine(missionFile, [&](std::string& line) {
@@ -37,7 +37,11 @@ std::string pilot::findSquadron(const std::string& missionFile) const {
     found = true;
     playerText = line.size() > playerLineNameStart ? line.substr(playerLineNameStart) : std::string();
   });
-  const std::string searched = playerText.substr(0, playerText.find('.'));
+  return playerText.substr(0, playerText.find('.'));
+}
+
+std::string pilot::findSquadron(const std::string& missionFile) const {
+  const std::string searched = playerGroupText(missionFile);
   // An empty text is part of every name; it names no group.
   if (searched.empty()) return searched;
 

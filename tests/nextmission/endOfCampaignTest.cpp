@@ -14,8 +14,12 @@
 #include "platform/textFile.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
+#include "support/templateMissionFixtures.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
+#include "world/stores/airGroupStore.h"
+#include "world/stores/chiefStore.h"
+#include "world/stores/rememberedAnswers.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +64,12 @@ void writeCampaign(const tempFolder& folder, const std::string& playerLine, cons
   folder.write("DataBackup/planes.dat", folder.read("planes.dat"));
   folder.write("ranks", britishRanks);
   folder.write("pilotLogBook", logBookText(logBook));
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 bool wasReset(const tempFolder& folder) {
@@ -194,6 +204,58 @@ TEST(endOfCampaign, filesReadBeforeAResetAreReadAnewAfterIt) {
   fs::last_write_time("campaignTime", before);
 
   EXPECT_EQ(firstLine(), "2222");
+}
+
+// A backup without "planes.dat" and "chiefs.dat" leaves both to be built again
+// after a reset, from the backed-up state. Every question they ask (an aircraft
+// model's data, the side of a group or a column that the mission does not tell)
+// was answered before the reset in the same run: the second building asks
+// nothing and keeps the same answers. The next run asks anew.
+TEST(endOfCampaign, storesBuiltAgainAfterAResetTakeTheAnswersOfTheRun) {
+  templateMissionParts mission;
+  mission.airGroups[0].name = "W_X_1.01";
+  mission.columns[1].chief = "1_Chief Ship.Boat_C xx";
+  tempFolder folder;
+  folder.write("VORNMission.state", mission.text());
+  fs::create_directory("DataBackup");
+  for (const char* name : {"campaignTime", "mode", "cBlitz"}) folder.write(std::string("DataBackup/") + name, "0\n");
+  folder.write("DataBackup/VORNMission.state", mission.text());
+  const std::string answers = "9000 800000 1\nred\n7000 600000 2\nblue\n";
+  const auto buildStores = [](const std::string& missionFile) {
+    airGroupStore::shared(missionFile);
+    chiefStore::shared(missionFile);
+  };
+
+  std::string planes;
+  std::string chiefs;
+  {
+    const rememberedAnswers run;
+    {
+      scriptedConsole screen(answers);
+      buildStores("VORNMission.state");
+      ASSERT_EQ(occurrences(screen.printed(), "about the plane "), 2) << screen.printed();
+      ASSERT_EQ(occurrences(screen.printed(), "side"), 2) << screen.printed();
+    }
+    planes = folder.read("planes.dat");
+    chiefs = folder.read("chiefs.dat");
+    resetCampaign();
+    ASSERT_FALSE(folder.exists("planes.dat") || folder.exists("chiefs.dat"));
+
+    scriptedConsole screen(answers);
+    buildStores("DataBackup/VORNMission.state");
+    EXPECT_EQ(screen.printed(), "");
+    EXPECT_EQ(folder.read("planes.dat"), planes);
+    EXPECT_EQ(folder.read("chiefs.dat"), chiefs);
+  }
+
+  const rememberedAnswers nextRun;
+  resetCampaign();
+  scriptedConsole screen(answers);
+  buildStores("DataBackup/VORNMission.state");
+  EXPECT_EQ(occurrences(screen.printed(), "about the plane "), 2) << screen.printed();
+  EXPECT_EQ(occurrences(screen.printed(), "side"), 2) << screen.printed();
+  EXPECT_EQ(folder.read("planes.dat"), planes);
+  EXPECT_EQ(folder.read("chiefs.dat"), chiefs);
 }
 
 TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "exampleFiles.h"
 #include "setup/vornforgeRoad.h"
 #include "support/folderSnapshot.h"
+#include "support/programProcess.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "world/stores/airGroupStore.h"
@@ -33,6 +35,28 @@ std::string aircraftDataOfGroups() {
   }
   EXPECT_EQ(quiet.printed(), "");
   return data.str();
+}
+
+// "planes.dat" as a state builds it with the given answers, in a folder of its own.
+std::string planesDatBuiltFrom(const std::string& state, const std::string& answers) {
+  tempFolder aside;
+  aside.write("VORNMission.state", state);
+  scriptedConsole screen(answers);
+  airGroupStore groups;
+  groups.read("VORNMission.state");
+  return aside.read("planes.dat");
+}
+
+// A run of Vornhold itself in the folder, in a process of its own as the user
+// starts it, so that nothing a run before it left in this process counts; what it
+// printed, its lines ending in '\n' on every system.
+std::string printedByVornhold(const tempFolder& folder, const std::string& answers) {
+  programProcess run(VORN_VORNHOLD_PROGRAM, folder.path());
+  run.write(answers);
+  EXPECT_EQ(run.finish(), 0) << run.output();
+  std::string printed = run.output();
+  printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());
+  return printed;
 }
 
 }  // namespace
@@ -71,4 +95,42 @@ TEST(vornholdRoad, aDeletedPlanesDatAsksEachAircraftQuestionOnce) {
     EXPECT_EQ(occurrences(screen.printed(), std::string("about the plane ") + model + "\n"), 1) << model;
   }
   EXPECT_EQ(aircraftDataOfGroups(), aircraftData);
+}
+
+
+// A flight that kills the pilot resets the campaign from "DataBackup"; with no
+// "planes.dat" there either, the store is built again from the backed-up state
+// after the reset. The answers typed before it still hold for the same models:
+// each question comes once in the run, and the run leaves the folder as it does
+// when both files were built beforehand with those answers.
+TEST(vornholdRoad, aResetWithoutPlanesDatAsksEachAircraftQuestionOnce) {
+  tempFolder folder;
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  {
+    scriptedConsole answers(hostFile(examples + "/vornforge-answers.txt"));
+    ASSERT_EQ(runVornforge(), 0);
+  }
+  folder.write("kill.log", hostFile(std::string(VORN_CAMPAIGN_PLAY_DIR) + "/run08.log"));
+  std::filesystem::remove(folder.path() / "planes.dat");
+  std::filesystem::remove(folder.path() / "DataBackup" / "planes.dat");
+  const folderSnapshot flown = snapshotOf(folder.path());
+  const std::string aircraftAnswers =
+      "9000 900000 1\n7000 1200000 2\n6500 700000 3\n10000 700000 1\n7500 1500000 2\n6000 600000 3\n";
+
+  const std::string backupPlanes = planesDatBuiltFrom(folder.read("DataBackup/VORNMission.state"), aircraftAnswers);
+  folder.write("planes.dat", planesDatBuiltFrom(folder.read("VORNMission.state"), aircraftAnswers));
+  folder.write("DataBackup/planes.dat", backupPlanes);
+  EXPECT_EQ(occurrences(printedByVornhold(folder, "c\n"), "about the plane "), 0);
+  ASSERT_EQ(occurrences(folder.read("VORNMission.briefing"), "You have been killed."), 1);
+  folderSnapshot answeredBeforehand = snapshotOf(folder.path());
+  answeredBeforehand.erase("DataBackup/planes.dat");
+
+  restoreSnapshot(folder.path(), flown);
+  // Answers to spare, so that asking again shows in the count, not in the input's end.
+  const std::string printed = printedByVornhold(folder, aircraftAnswers + aircraftAnswers + aircraftAnswers + "c\n");
+  for (const char* model : {"Kestrel_MkI", "Heron_MkIV", "Harrow_MkII", "Falke_E4", "Adler_P", "Sturm_B"}) {
+    EXPECT_EQ(occurrences(printed, std::string("about the plane ") + model + "\n"), 1) << model;
+  }
+  const folderSnapshot answeredOnce = snapshotOf(folder.path());
+  EXPECT_TRUE(answeredOnce == answeredBeforehand) << differencesOf(answeredBeforehand, answeredOnce);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "campaign/files/modeFlag.h"
@@ -121,6 +120,7 @@ TEST(missionWalkDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingItAndTheC
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.state"));
 }
 
+// Read-only as Windows sees it, which the programs refuse to every user, root too.
 TEST(missionWalkDeathTest, aReadOnlyMissionFileKeepsItsContent) {
   tempFolder folder;
   writeClockFiles(folder);
@@ -128,9 +128,6 @@ TEST(missionWalkDeathTest, aReadOnlyMissionFileKeepsItsContent) {
   folder.write("VORNMission.mis", "old mission");
   std::filesystem::permissions(folder.path() / "VORNMission.mis", std::filesystem::perms::owner_read,
                                std::filesystem::perm_options::replace);
-  if (std::ofstream(folder.path() / "VORNMission.mis", std::ios::app)) {
-    GTEST_SKIP() << "a read-only file stays writable for this user";
-  }
   EXPECT_EXIT(
       {
         scriptedErrorConsole console("c\n");

@@ -111,6 +111,7 @@ TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
     fs::create_directories("saved/old campaign");
     folder.write("saved/old campaign/VORNMission.state", "[PARTS]\n  player x\r\n");
     folder.write("saved/old campaign/mode", "0");
+    folder.write("saved/old campaign/campaignTime", "713606400 713606400 0");
     folder.write("saved/old campaign/cBlitz", "1");
     folder.write("saved/old campaign/planes.dat", "a\r\nb\n");
     folder.write("subcontractors.dat", "stays");
@@ -123,9 +124,8 @@ TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
     EXPECT_EQ(folder.read("mode"), "0\n");
     EXPECT_EQ(folder.read("cBlitz"), "1\n");
     EXPECT_EQ(folder.read("planes.dat"), "a\nb\n");
-    // The clock is written even when missing (empty); a missing store is not.
-    EXPECT_TRUE(folder.exists("campaignTime"));
-    EXPECT_EQ(folder.read("campaignTime"), "");
+    EXPECT_EQ(folder.read("campaignTime"), "713606400 713606400 0\n");
+    // A store the backup lacks is not written.
     EXPECT_EQ(folder.read("subcontractors.dat"), "stays");
     EXPECT_FALSE(folder.exists("chiefs.dat"));
   }

@@ -48,7 +48,9 @@ std::string setUpFrom(const tempFolder& folder, const std::string& mission, cons
 
 }  // namespace
 
-TEST(realMissionSetUp, everyMissionWithAPilotGivesACampaignWhoseMissionLoadsAgainAsATemplate) {
+// A mission whose "player" line names a group it does not have (one without air
+// groups) is refused as one without a pilot, and nothing is written.
+TEST(realMissionSetUpDeathTest, everyMissionWithAPilotGivesACampaignWhoseMissionLoadsAgainAsATemplate) {
   std::error_code missing;
   if (!fs::is_directory(realMissions, missing)) GTEST_SKIP() << "no " << realMissions.string();
   int setUps = 0;
@@ -57,6 +59,19 @@ TEST(realMissionSetUp, everyMissionWithAPilotGivesACampaignWhoseMissionLoadsAgai
     const std::string mission = fileText(entry.path());
     if (mission.find("player") == std::string::npos) continue;
     const std::string name = entry.path().filename().string();
+    if (mission.find("[AirGroups]") == std::string::npos) {
+      tempFolder folder;
+      folder.write("template.mis", mission);
+      EXPECT_EXIT(
+          {
+            scriptedErrorConsole screen(freshSetUpAnswers("template.mis", ""));
+            runVornforge();
+          },
+          ::testing::ExitedWithCode(1), noPilot)
+          << name;
+      EXPECT_EQ(entriesOf(folder.path()), std::set<std::string>{"template.mis"}) << name;
+      continue;
+    }
     std::string written;
     {
       tempFolder folder;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/faultyFiles.h"
+#include "support/folderSnapshot.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/templateMissionFixtures.h"
@@ -85,14 +88,18 @@ TEST(vornforgeRoadDeathTest, aTemplateWithoutAPilotEndsTheProgramAndWritesNothin
   templateMissionParts mission;
   removeLine(mission.main, "player W_RAF_1.000");
   const std::string withoutPlayer = mission.text();
+  const std::string missing =
+      "\n\nThe .mis file \"plan.mis\" could not be opened: No such file or directory\n\n\n"
+      "Press 'c' and then ENTER to continue!\n";
   const struct {
     const char* what;
     const char* answers;
     bool templateWritten;
+    std::string stop;
   } cases[] = {
-      {"no player line", "1\nplan.mis\nc\n", true},
-      {"no player line, pause without an answer", "1\nplan.mis\n", true},
-      {"no such file", "1\nplan.mis\nc\n", false},
+      {"no player line", "1\nplan.mis\nc\n", true, noPilot},
+      {"no player line, pause without an answer", "1\nplan.mis\n", true, noPilot},
+      {"no such file", "1\nplan.mis\nc\n", false, missing},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -102,7 +109,7 @@ TEST(vornforgeRoadDeathTest, aTemplateWithoutAPilotEndsTheProgramAndWritesNothin
           scriptedErrorConsole script(c.answers);
           runVornforge();
         },
-        ::testing::ExitedWithCode(1), templateQuestion + noPilot)
+        ::testing::ExitedWithCode(1), templateQuestion + c.stop)
         << c.what;
     EXPECT_EQ(entriesOf(folder.path()),
               c.templateWritten ? std::set<std::string>{"plan.mis"} : std::set<std::string>{})
@@ -146,5 +153,77 @@ TEST(vornforgeRoadDeathTest, aTemplateNamedAsOneOfTheCampaignsOwnFilesIsRefused)
     for (const char* own : {"VORNMission.mis", "VORNMission.briefing"}) {
       EXPECT_EQ(folder.read(own), mission) << typed << " " << own;
     }
+  }
+}
+
+// A template or a backup that cannot make a campaign is refused before anything
+// is written: one line that names the problem, exit code 1, the folder as it was.
+// A restore's message comes without a pause, as its "no backup" message always has.
+TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAndWritesNothing) {
+  const std::string withStrangePlayer = [] {
+    templateMissionParts mission;
+    replaceLine(mission.main, "player W_RAF_1.000", "player Nobody.000");
+    return windowsLines(mission.text());
+  }();
+  const auto backupWithout = [](const char* missing) {
+    return [missing](const tempFolder& folder) {
+      fs::create_directory("saved");
+      for (const char* name : {"VORNMission.state", "campaignTime", "mode"}) {
+        if (std::string(name) != missing) folder.write(std::string("saved/") + name, "0\n");
+      }
+    };
+  };
+  const auto aTemplate = [](std::string content) {
+    return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
+  };
+  const auto none = [](const tempFolder&) {};
+  static const char bytes[] = "\x01\xff\x7f junk\0 [Chiefs]\r\nplayer x\r\n";
+  const std::string opened = "\n\nThe .mis file \"";
+  const struct {
+    const char* what;
+    std::function<void(const tempFolder&)> spoil;
+    std::string answers;
+    std::string line;  // what the program prints last, before any pause
+  } cases[] = {
+      {"a missing template", none, "1\nplan.mis\nc\n", opened + "plan.mis\" could not be opened: No such file or directory"},
+      {"a folder as template", [](const tempFolder&) { fs::create_directory("plan.mis"); }, "1\nplan.mis\nc\n",
+       opened + "plan.mis\" could not be opened: Is a directory"},
+      {"an empty name", none, "1\n\nc\n", opened + "\" could not be opened: No such file or directory"},
+#ifndef _WIN32
+      // Windows drops a trailing blank from a name, and has no such device.
+      {"a trailing blank", aTemplate(windowsLines(worldTemplateLines())), "1\nplan.mis \nc\n",
+       opened + "plan.mis \" could not be opened: No such file or directory"},
+      {"a device", none, "1\n/dev/zero\nc\n", opened + "/dev/zero\" could not be opened: it is not a regular file"},
+#endif
+      {"only a player line", aTemplate("  player x.000\r\n"), "1\nplan.mis\nc\n", noPilot},
+      {"bytes and a player line", aTemplate(std::string(bytes, sizeof bytes - 1)),
+       "1\nplan.mis\nc\n", noPilot},
+      {"a player of no group of the template", aTemplate(withStrangePlayer), "1\nplan.mis\nc\n", noPilot},
+      {"a folder without a backup", [](const tempFolder&) { fs::create_directory("saved"); }, "2\nsaved\n",
+       "\n\nThe folder specified:\nsaved\ndoesn' t contain a campaign backup!\n\n"},
+      {"a backup without its clock", backupWithout("campaignTime"), "2\nsaved\n",
+       "could not be read: No such file or directory\n\n"},
+      {"a backup without its mode", backupWithout("mode"), "2\nsaved\n",
+       "could not be read: No such file or directory\n\n"},
+      {"a backup whose planes.dat is a folder",
+       [&](const tempFolder& folder) {
+         backupWithout("")(folder);
+         fs::create_directory("saved/planes.dat");
+       },
+       "2\nsaved\n", "planes.dat could not be read: Is a directory\n\n"},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    c.spoil(folder);
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(c.answers);
+          std::_Exit(runVornforge());
+        },
+        ::testing::ExitedWithCode(1), c.line)
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
   }
 }

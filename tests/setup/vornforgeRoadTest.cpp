@@ -177,7 +177,7 @@ TEST(vornforgeRoad, anOldCampaignIsRemovedButThePilotsFilesStay) {
   folder.write("notes.txt", "mine");
   std::string printed;
   // The rest of the line of the pause's 'c' is dropped before the menu.
-  ASSERT_EQ(runSession("c and more\n2\nno backup here\n", printed), 0);
+  ASSERT_EQ(runSession("c and more\n2\nno backup here\n", printed), 1);
   EXPECT_EQ(printed, banner + removal + menu + backupPathQuestion +
                          "\n\nThe folder specified:\nno backup here\n"
                          "doesn' t contain a campaign backup!\n\n");

@@ -8,6 +8,7 @@
 // `updateDestroyed` for groups whose flags changed, `write`, destroy.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/core/ptrList.h"
 #include "world/core/textLines.h"
@@ -26,15 +27,20 @@ class airGroupStore {
   // Appends the groups of "planes.dat". When that file cannot be opened, builds
   // the groups from `missionFile` (a mission or state file), asking at the console
   // for the data of each new aircraft model and the side of each group whose name
-  // does not tell it; a store built with answers is written to "planes.dat" at
-  // once (`write`), so that no question comes twice in a run, and one built
-  // without is not. A damaged "planes.dat" is reported and ends the program with
+  // does not tell it, unless the run answered that already
+  // (world/stores/rememberedAnswers.h); a store built with answers is written to
+  // "planes.dat" at once (`write`), so that no question comes twice in a run, and
+  // one built without is not. A damaged "planes.dat" is reported and ends the program with
   // exit code 1; nothing is written then.
   void read(const std::string& missionFile);
 
   // The store as `read` gives it, kept per version of the files it comes from,
   // for a step that only reads it (world/stores/keptStore.h).
   static std::shared_ptr<const airGroupStore> shared(const std::string& missionFile);
+
+  // The names of the air groups that `read` would take from the mission file,
+  // found without building anything and without a question.
+  static std::vector<std::string> namesInMission(const std::string& missionFile);
 
   // Rewrites "planes.dat" whole when the store holds at least one group; with no
   // group an existing file is left as it is.

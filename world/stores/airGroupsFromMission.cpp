@@ -7,6 +7,7 @@
 #include "world/missionFile/missionLines.h"
 #include "world/missionFile/missionSections.h"
 #include "world/stores/airGroupStore.h"
+#include "world/stores/rememberedAnswers.h"
 
 namespace {
 
@@ -110,10 +111,14 @@ std::string sideOf(const std::string& name, const std::string& model) {
   // A name with markers of both sides counts as red.
   if (lineContains(name, "_RAF_") || lineContains(name, "USAF") || lineContains(name, "USN")) return "red";
   if (lineContains(name, "_LW_") || lineContains(name, "_RA_")) return "blue";
+  const std::string subject = "air group " + name;
+  if (const std::string* answered = rememberedAnswers::side(subject)) return *answered;
   console& dialogue = console::active();
   dialogue.print("\nIt isn't known for which side the plane " + model +
                  "\nis flying. Please type \"red\" or \"blue\"!\n\n");
-  return orNoString(dialogue.readWord());
+  const std::string side = orNoString(dialogue.readWord());
+  rememberedAnswers::rememberSide(subject, side);
+  return side;
 }
 
 // Empty when the line has no word. The rest of the line is not split: one line
@@ -166,25 +171,37 @@ void addLine(lineSet& set, const std::string& line) {
   ++set.count;
 }
 
+// The mission's list of air groups: none when the mission has no list or one
+// that ends before its first entry.
+airGroupList groupListIn(const missionLines& lines) {
+  if (hasEmptyGroupList(lines)) return airGroupList();
+  for (int i = 0; i < lines.count(); ++i) {
+    if (lineContains(lines.at(i), "AirGroups")) return findAirGroupList(lines, i);
+  }
+  return airGroupList();
+}
+
 }  // namespace
+
+std::vector<std::string> airGroupStore::namesInMission(const std::string& missionFile) {
+  const missionLines lines(cachedTextLines(missionFile));
+  const airGroupList list = groupListIn(lines);
+  std::vector<std::string> found;
+  for (int i = list.first; i <= list.last; ++i) {
+    const std::string name = groupNameOfListLine(lines.at(i));
+    if (!name.empty()) found.push_back(name);
+  }
+  return found;
+}
 
 void airGroupStore::buildFromMission(const std::string& missionFile) {
   const missionLines lines(cachedTextLines(missionFile));
-  if (hasEmptyGroupList(lines)) return;
-
-  int listHeader = -1;
-  for (int i = 0; i < lines.count(); ++i) {
-    if (lineContains(lines.at(i), "AirGroups")) {
-      listHeader = i;
-      break;
-    }
-  }
-  if (listHeader < 0) return;
+  const airGroupList list = groupListIn(lines);
+  if (list.first > list.last) return;
 
   // The list: each line a name behind two characters of indentation. A line with
   // nothing behind them names no group and is passed over.
   const int firstGroup = names.count();
-  const airGroupList list = findAirGroupList(lines, listHeader);
   for (int i = list.first; i <= list.last; ++i) {
     const std::string name = groupNameOfListLine(lines.at(i));
     if (!name.empty()) names.addCopy(name);
@@ -208,8 +225,13 @@ void airGroupStore::buildFromMission(const std::string& missionFile) {
       ceilings.addCopy(ceilings.copyAt(known));
       radii.addCopy(radii.copyAt(known));
       classes.addCopy(classes.copyAt(known));
+    } else if (const aircraftAnswer* answered = rememberedAnswers::aircraftData(model)) {
+      ceilings.addCopy(answered->ceiling);
+      radii.addCopy(answered->radius);
+      classes.addCopy(answered->type);
     } else {
       askPlaneData(model);
+      rememberedAnswers::rememberAircraftData(model, {ceilings.copyAt(g), radii.copyAt(g), classes.copyAt(g)});
     }
 
     aircraftCounts.addCopy(aircraftCount(lines, section));

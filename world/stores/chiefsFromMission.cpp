@@ -10,6 +10,7 @@
 #include "world/missionFile/missionLines.h"
 #include "world/missionFile/missionSections.h"
 #include "world/stores/chiefStore.h"
+#include "world/stores/rememberedAnswers.h"
 
 namespace {
 
@@ -23,14 +24,18 @@ std::string classOf(const std::string& category) {
   return noString;
 }
 
-std::string sideOf(const std::string& country, const std::string& model) {
+std::string sideOf(const std::string& name, const std::string& country, const std::string& model) {
   if (country == "de" || country == "it") return "blue";
   if (country == "gb" || country == "us") return "red";
+  const std::string subject = "column " + name;
+  if (const std::string* answered = rememberedAnswers::side(subject)) return *answered;
   console& dialogue = console::active();
   dialogue.print("\n\nIt's unknown to which side " + model + " belongs.\n" +
                  "Please enter \"red\" or \"blue\"\n");
   const std::string answer = dialogue.readWord();
-  return answer.empty() ? noString : answer;
+  const std::string side = answer.empty() ? noString : answer;
+  rememberedAnswers::rememberSide(subject, side);
+  return side;
 }
 
 // Removes everything up to and including the first blank; nothing remains without one.
@@ -125,7 +130,7 @@ void chiefStore::buildFromMission(const std::string& missionFile) {
     classes.addCopy(cls);
     models.addCopy(word(2));
     countries.addCopy(word(3));
-    sides.addCopy(sideOf(word(3), word(2)));
+    sides.addCopy(sideOf(word(0), word(3), word(2)));
 
     // A train is one unit; a count given on its line still wins.
     unitsAndParameters found;

@@ -9,7 +9,8 @@
 // program with the file's report, world/stores/datLines.h's `reportDamagedDatFile`),
 // `buildFromMission(missionFile)` for a missing file, and whether that building
 // keeps the user's answers in the file. A building that asked the user is not
-// kept (platform/fileCache.h's `builtFromFiles`).
+// kept (platform/fileCache.h's `builtFromFiles`); one that took answers remembered
+// from earlier in the run is, for that run only (world/stores/rememberedAnswers.h).
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/fileCache.h"
 #include "platform/textFile.h"
 #include "world/core/textLines.h"
+#include "world/stores/rememberedAnswers.h"
 
 // What a store built from the mission does with the answers the user typed while
 // it was built: write its file at once, so that every later reader in the run
@@ -28,8 +30,10 @@ template <typename store>
 std::shared_ptr<const store> keptStore(const char* datFile, const std::string& missionFile,
                                        answersOfBuilding answers) {
   static builtFromFiles<store> kept;
-  // The mission matters only while the store's file is missing.
-  const std::string key = fileOpensForReading(datFile) ? std::string() : missionFile;
+  // The mission, and the answers remembered in the run, matter only while the
+  // store's file is missing.
+  const std::string key =
+      fileOpensForReading(datFile) ? std::string() : missionFile + '\n' + rememberedAnswers::inputBesidesFiles();
   return kept.keep(key, [datFile, &missionFile, answers] {
     auto fresh = std::make_shared<store>();
     const textView lines(cachedTextLines(datFile));
@@ -37,9 +41,11 @@ std::shared_ptr<const store> keptStore(const char* datFile, const std::string& m
       fresh->readFile(lines);
       return fresh;
     }
-    const unsigned long long answersBefore = console::waits();
+    // Answers remembered from earlier in the run are the user's as much as typed ones.
+    const auto answersSoFar = [] { return console::waits() + rememberedAnswers::taken(); };
+    const unsigned long long answersBefore = answersSoFar();
     fresh->buildFromMission(missionFile);
-    if (answers == answersOfBuilding::writtenAtOnce && console::waits() != answersBefore) fresh->write();
+    if (answers == answersOfBuilding::writtenAtOnce && answersSoFar() != answersBefore) fresh->write();
     return fresh;
   });
 }
