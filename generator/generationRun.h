@@ -3,12 +3,18 @@
 // player, the plane list being walked and where the walk stands in it. Every
 // category step reads and changes the world through it.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "generator/leastTargetedOrder.h"
@@ -91,7 +97,11 @@ class generationRun {
 
   // What the steps look up in a list, made at the first look and kept for the
   // generation: no list gains or loses an element, and no element changes its
-  // name or place, while it runs.
+  // name or place, while it runs. Each is kept by everything it is made from:
+  // the list's address, the numbers asked with, and the type of each function
+  // asked with. A function is told by its type alone, so it must be stateless (a
+  // lambda that captures nothing): two of one type could differ only by what
+  // they captured, and the second would be given the first one's result.
   //
   // The order of a target list by its counts (generator/leastTargetedOrder.h).
   template <typename targetKind, int step>
@@ -100,10 +110,12 @@ class generationRun {
     if (!kept) kept = std::make_unique<leastTargetedOrder>(targets, equals);
     return *kept;
   }
-  // The indices, in list order, of the elements whose `nameOf` is `name`.
+  // The indices, in list order, of the elements whose `nameOf` is `name`. The
+  // kept index holds every name of the list, so `name` only picks from it.
   template <typename element, int step, typename naming>
   const std::vector<int>& indicesNamed(const ptrList<element, step>& list, const std::string& name, naming nameOf) {
-    std::unique_ptr<nameIndex>& kept = nameIndices[&list];
+    static_assert(std::is_empty<naming>::value, "a kept index is told by its naming's type: capture nothing");
+    std::unique_ptr<nameIndex>& kept = nameIndices[{&list, std::type_index(typeid(naming))}];
     if (!kept) {
       kept = std::make_unique<nameIndex>();
       for (int i = 0; i < list.count(); ++i) (*kept)[nameOf(list.at(i))].push_back(i);
@@ -116,7 +128,10 @@ class generationRun {
   // as wide as `reach` (world/map/pointGrid.h).
   template <typename element, int step, typename placedTest, typename positionOf>
   const pointGrid& gridOf(const ptrList<element, step>& list, double reach, placedTest placed, positionOf where) {
-    std::unique_ptr<pointGrid>& kept = grids[&list];
+    static_assert(std::is_empty<placedTest>::value && std::is_empty<positionOf>::value,
+                  "a kept grid is told by its functions' types: capture nothing");
+    std::unique_ptr<pointGrid>& kept =
+        grids[{&list, bitsOf(reach), std::type_index(typeid(placedTest)), std::type_index(typeid(positionOf))}];
     if (!kept) {
       kept = std::make_unique<pointGrid>(reach);
       for (int i = 0; i < list.count(); ++i) {
@@ -159,9 +174,20 @@ class generationRun {
 
  private:
   using nameIndex = std::unordered_map<std::string, std::vector<int>>;
+  // The list and the naming.
+  using nameKey = std::pair<const void*, std::type_index>;
+  // The list, the reach, the placed-test and the position function.
+  using gridKey = std::tuple<const void*, std::uint64_t, std::type_index, std::type_index>;
   std::map<std::pair<const void*, equalsTaken>, std::unique_ptr<leastTargetedOrder>> targetOrders;
-  std::unordered_map<const void*, std::unique_ptr<nameIndex>> nameIndices;
-  std::unordered_map<const void*, std::unique_ptr<pointGrid>> grids;
+  std::map<nameKey, std::unique_ptr<nameIndex>> nameIndices;
+  std::map<gridKey, std::unique_ptr<pointGrid>> grids;
+
+  // A reach as a key by its bits, which order every value, not-a-number too.
+  static std::uint64_t bitsOf(double reach) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &reach, sizeof bits);
+    return bits;
+  }
 
   // Notes the last plane of each group name in the list being walked.
   void findGroupEnds();
