@@ -1,14 +1,15 @@
 #include "nextmission/evaluateKillLog.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "campaign/clock/campaignDate.h"
 #include "mission/missionText.h"
+#include "nextmission/columnsReadBackwards.h"
 #include "nextmission/killLogLine.h"
 #include "nextmission/landedActors.h"
 #include "platform/numberText.h"
@@ -73,35 +74,38 @@ struct columnCharge {
 // contain the column's name anywhere. A column is the unit name up to its first
 // 'f' ("0_Chief1" belongs to "0_Chief"), so its name holds one 'f', its last
 // character: wherever it stands in a unit name it ends at an 'f' of that name and
-// reaches back no further than the 'f' before. Only those places, and only the
-// lengths of the columns, need be looked at, so the time grows with the names'
-// length and not with the number of columns times the number of names.
-std::unordered_map<std::string, columnCharge> columnLosses(const textList<10>& units) {
-  std::unordered_map<std::string, columnCharge> columns;
-  std::set<std::size_t> lengths;
+// reaches back no further than the 'f' before. A walk back from each 'f' through
+// the columns' names read backwards therefore passes each character of a unit
+// name once, so the time grows with the names' length alone, however many
+// columns there are and however long their names: a long name compared with
+// every column of a shorter length in turn would cost the square of its length.
+std::unordered_map<std::string, int> columnLosses(const textList<10>& units) {
+  std::unordered_map<std::string, int> columns;  // the index of each column's charge until the end
+  std::vector<columnCharge> charges;
+  columnsReadBackwards trie;
   for (int u = 0; u < units.count(); ++u) {
     const std::string& unit = units.at(u);
     const std::size_t f = unit.find('f');
     if (f == std::string::npos) continue;
-    columns.emplace(unit.substr(0, f + 1), columnCharge());
-    lengths.insert(f + 1);
+    const auto added = columns.emplace(unit.substr(0, f + 1), static_cast<int>(charges.size()));
+    if (!added.second) continue;
+    // The map's keys stay in place while the trie reads them. The charges lie
+    // side by side, since a long name can meet every column.
+    trie.add(added.first->first, added.first->second);
+    charges.emplace_back();
   }
   for (int u = 0; u < units.count(); ++u) {
     const std::string& unit = units.at(u);
-    std::size_t from = 0;  // just after the 'f' before
-    std::size_t f = unit.find('f');
-    while (f != std::string::npos) {
-      for (const std::size_t length : lengths) {
-        if (length > f + 1 - from) break;
-        const auto column = columns.find(unit.substr(f + 1 - length, length));
-        if (column == columns.end() || column->second.lastUnit == u) continue;
-        column->second.lastUnit = u;
-        ++column->second.lost;
-      }
-      from = f + 1;
-      f = unit.find('f', from);
+    for (std::size_t f = unit.find('f'); f != std::string::npos; f = unit.find('f', f + 1)) {
+      trie.forEachEndingAt(unit, f, [&charges, u](int index) {
+        columnCharge& column = charges[static_cast<std::size_t>(index)];
+        if (column.lastUnit == u) return;
+        column.lastUnit = u;
+        ++column.lost;
+      });
     }
   }
+  for (auto& [name, index] : columns) index = charges[static_cast<std::size_t>(index)].lost;
   return columns;
 }
 
@@ -116,7 +120,7 @@ void chargeColumns(const textList<10>& units) {
     const auto column = columns.find(chiefs.names.at(c));
     if (column == columns.end()) continue;
     int& left = *chiefs.unitsLeft.get(c);
-    left = static_cast<int>(std::max(0LL, static_cast<long long>(left) - column->second.lost));
+    left = static_cast<int>(std::max(0LL, static_cast<long long>(left) - column->second));
   }
   chiefs.write();
 }

@@ -237,6 +237,17 @@ TEST(evaluateKillLog, aColumnLosesOneUnitForEveryLostUnitWhoseNameHoldsItsName) 
       // "0_Chief" is in every name but no lost unit belongs to it: it loses none.
       {"never below 0", {"10_Chief0", "10_Chief1", "10_Chief2", "10_Chief3", "10_Chief4",
                          "10_Chief5"}, 5, 0, 5},
+      {"a name that parts from a column after an earlier 'f'", {"10_Chief4", "f20_Chief1"}, 5, 4, 5},
+      {"columns that end alike and part at several places", {"0_Chief1", "ab1_Chief2", "b1_Chief3"},
+       4, 5, 5},
+      // Long names, their columns met first or last: a column at the end of a
+      // long one, and one after a long run of 'f's.
+      {"long names, the long columns first",
+       {std::string(3000, 'y') + "10_Chief2", std::string(3000, 'f') + "1_Chief0", "0_Chief1",
+        "1_Chief3", "10_Chief4"}, 2, 3, 3},
+      {"long names, the long columns last",
+       {"10_Chief4", "1_Chief3", "0_Chief1", std::string(3000, 'f') + "1_Chief0",
+        std::string(3000, 'y') + "10_Chief2"}, 2, 3, 3},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -403,4 +414,27 @@ TEST(landedActors, listsTheFirstWordOfEveryLandingAndFindsItInANameAsASubstring)
   EXPECT_TRUE(landedActors().contains("anything"));
   removeWholeFile("kill.log");
   EXPECT_FALSE(landedActors().contains("anything"));
+}
+
+TEST(landedActors, findsALandedWordThatOnlyPartlyRepeatsWithinANameHoweverLongBoth) {
+  const std::string longRun(3000, 'a');
+  const struct {
+    std::string word, name;
+    bool contained;
+  } cases[] = {
+      {"aab", "aaab", true},
+      {"abac", "ababac", true},
+      {"abab", "abaabab", true},
+      {"abaaa", "abaabaaa", true},
+      {"abab", "abaaba", false},
+      {"ab", "a", false},
+      {longRun + "b", longRun + longRun, false},
+      {longRun + "b", longRun + longRun + "b", true},
+      {"b" + longRun, "a" + longRun + "b" + longRun, true},
+  };
+  tempFolder folder;
+  for (const auto& c : cases) {
+    folder.write("kill.log", c.word + " Landed\r\n");
+    EXPECT_EQ(landedActors().contains(c.name), c.contained) << c.word.size() << " in " << c.name.size();
+  }
 }
