@@ -98,15 +98,21 @@ std::string killLogOfColumnLosses(int lines) {
   return text;
 }
 
+// The columns as they stood before the flight, and the event log to be read
+// again, for the next timed evaluation.
+void columnsAsBeforeTheFlight() {
+  writeColumns();
+  noteFileChanged("kill.log");
+  noteFileChanged("chiefs.dat");
+}
+
 void killLogColumnLines(benchmark::State& state) {
   benchmarkFolder folder("killLogColumnLines");
   writeWholeFile("campaignTime", "0\n0\n0\n0\n0\n70\n");
   writeWholeFile("kill.log", killLogOfColumnLosses(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     state.PauseTiming();
-    writeColumns();
-    noteFileChanged("kill.log");
-    noteFileChanged("chiefs.dat");
+    columnsAsBeforeTheFlight();
     campaignDate date;
     state.ResumeTiming();
     evaluateKillLog(date);
@@ -148,9 +154,7 @@ void killLogGrowingNames(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    writeColumns();
-    noteFileChanged("kill.log");
-    noteFileChanged("chiefs.dat");
+    columnsAsBeforeTheFlight();
     campaignDate date;
     pilot player;
     state.ResumeTiming();
