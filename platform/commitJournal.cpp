@@ -1,7 +1,6 @@
 #include "platform/commitJournal.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -70,25 +69,14 @@ bool present(const fs::path& path) {
 // Whether the file (not a link, not a folder) holds the content of that size
 // and checksum.
 bool holds(const std::string& path, unsigned long long size, const std::string& checksum) {
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(path, error)) || fs::file_size(path, error) != size || error) {
-    return false;
-  }
-  std::ifstream file(fs::path(path), std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return file && content.str().size() == size && contentChecksum(content.str()) == checksum;
+  std::string content;
+  return regularFileContent(path, content) && content.size() == size && contentChecksum(content) == checksum;
 }
 
 bool emptyFolderOrLink(const fs::path& path) {
   if (isLink(path)) return true;
   std::error_code error;
   return fs::is_directory(fs::symlink_status(path, error)) && fs::is_empty(path, error) && !error;
-}
-
-fs::path folderOf(const std::string& target) {
-  const fs::path parent = fs::path(target).parent_path();
-  return parent.empty() ? fs::path(".") : parent;
 }
 
 }  // namespace
@@ -150,7 +138,7 @@ void carryOut(const commitJournal& journal) {
   std::set<fs::path> folders;
   std::string cause;
   for (const journalStep& step : journal.steps) {
-    folders.insert(folderOf(step.target));
+    folders.insert(folderHolding(step.target));
     switch (step.what) {
       case journalStep::kind::replace:
         if (present(temporaryOf(step)) && !files.replace(temporaryOf(step), step.target, cause)) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -70,11 +69,6 @@ std::string journalName(const std::string& path) {
   return relative.generic_string();
 }
 
-fs::path folderOf(const std::string& name) {
-  const fs::path parent = fs::path(name).parent_path();
-  return parent.empty() ? fs::path(".") : parent;
-}
-
 void removeQuietly(const std::vector<std::string>& temporaries) {
   std::string ignored;
   for (const std::string& temporary : temporaries) systemFiles::active().remove(temporary, ignored);
@@ -135,7 +129,7 @@ std::set<fs::path> makeFolders(const unit& changes) {
       reportFileFailure(folder.name, "removed", cause);
     }
     if (!files.makeFolder(folder.name, cause)) reportFileFailure(folder.name, "created", cause);
-    holders.insert(folderOf(journalName(folder.name)));
+    holders.insert(folderHolding(journalName(folder.name)));
   }
   return holders;
 }
@@ -157,7 +151,7 @@ void writeTemporaries(const unit& changes, const commitJournal& journal, std::se
       removeQuietly(written);
       reportFileFailure(file.name, "written", cause);
     }
-    folders.insert(folderOf(step.target));
+    folders.insert(folderHolding(step.target));
   }
   flushFolders(folders, written);
 }
@@ -255,18 +249,6 @@ heldFile& changeOf(unit& changes, const std::string& path) {
   return found->second;
 }
 
-// The content of a file (not a link) on disk, whatever a unit holds for it.
-bool contentOnDisk(const std::string& path, std::string& content) {
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
-  std::ifstream file(fs::path(path), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (!file) return false;
-  content = bytes.str();
-  return true;
-}
-
 // Whether the file already is what the change would make it: no such file for a
 // removal, the same bytes for a write.
 bool alreadyAsChanged(const std::string& path, bool removed, const std::string& bytes) {
@@ -340,13 +322,6 @@ void removeLeftovers(const ownedFiles& owned) {
   }
 }
 
-std::string readJournalFile() {
-  std::ifstream file(fs::path(commitJournalName), std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 [[noreturn]] void refuseJournal(const std::string& why) { reportFileFailure(commitJournalName, "carried out", why); }
 
 // Taken before anything of the folder is looked at: a run that waits at the
@@ -399,7 +374,10 @@ std::string finishInterruptedCommit(const ownedFiles& owned) {
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) refuseJournal("it is not a file");
     commitJournal journal;
-    if (!readJournalText(readJournalFile(), journal)) refuseJournal("it is damaged");
+    std::string text;
+    if (!regularFileContent(commitJournalName, text) || !readJournalText(text, journal)) {
+      refuseJournal("it is damaged");
+    }
     const std::string why = journalRefusal(journal, owned);
     if (!why.empty()) refuseJournal(why);
     carryOut(journal);
@@ -425,7 +403,7 @@ void holdWrite(const std::string& path, std::string bytes) { hold(path, false, f
 // A link, a folder or a file that does not open is removed whatever it holds.
 void holdRemoval(const std::string& path) {
   std::string found;
-  const bool guarded = contentOnDisk(path, found);
+  const bool guarded = regularFileContent(path, found);
   hold(path, true, guarded, std::move(found));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/systemFiles.h"
 
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -37,4 +39,20 @@ bool systemFiles::removeFolder(const fs::path& folder, std::string& cause) {
   if (!error) return true;
   cause = error.message();
   return false;
+}
+
+bool regularFileContent(const fs::path& path, std::string& content) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (!file) return false;
+  content = bytes.str();
+  return true;
+}
+
+fs::path folderHolding(const std::string& name) {
+  const fs::path parent = fs::path(name).parent_path();
+  return parent.empty() ? fs::path(".") : parent;
 }

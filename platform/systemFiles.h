@@ -40,6 +40,14 @@ class systemFiles {
 // so it is neither followed for removal nor written through.
 bool isLink(const std::filesystem::path& path);
 
+// The content of the file at `path` (not a link, not a folder) as it is on
+// disk; false when there is no such file or it does not read.
+bool regularFileContent(const std::filesystem::path& path, std::string& content);
+
+// The folder whose entries hold `name` (relative to the working folder): its
+// parent, or "." for a name of the working folder itself.
+std::filesystem::path folderHolding(const std::string& name);
+
 // Whether a rename may replace `path`, or a removal remove it: true when it is
 // missing, a link, or a file that is not read-only. A folder gives "Is a
 // directory", a read-only file "Permission denied" (as on Windows, where a

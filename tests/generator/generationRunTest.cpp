@@ -14,13 +14,8 @@ class generationRunLookups : public generatorWorld {
   ptrList<artillery, 3> guns;
 
   void addGun(const std::string& objectName, const std::string& name, double x, double y, bool destroyed = false) {
-    artillery gun;
-    gun.objectName = objectName;
-    gun.name = name;
-    gun.x = x;
-    gun.y = y;
-    gun.destroyed = destroyed;
-    guns.addCopy(gun);
+    addObject(guns, objectName, name, position(x, y, 0));
+    guns.get(guns.count() - 1)->destroyed = destroyed;
   }
 };
 
