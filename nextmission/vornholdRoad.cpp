@@ -33,7 +33,8 @@
 namespace {
 
 // The commit that ends a run's work: a run that finds it interrupted and
-// finishes it has nothing left to do.
+// finishes it has nothing left to do, unless a new flight has been flown since
+// (its event log waits to be counted).
 const char* const nextMissionCommit = "next mission";
 
 // A file there that cannot be read stops the run before it changes anything:
@@ -138,7 +139,7 @@ int runVornhold() {
   heldChanges held(campaignOwnedFiles());
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
-  if (held.finishedCommit() == nextMissionCommit) {
+  if (held.finishedCommit() == nextMissionCommit && !nameTaken(killLogFileName)) {
     tellMissionSaved(dialogue);
     dialogue.waitForC();
     return 0;

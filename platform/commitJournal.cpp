@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/contentChecksum.h"
+#include "platform/fileEntry.h"
 #include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
 #include "platform/numberText.h"
@@ -61,9 +62,12 @@ bool readStep(const std::vector<std::string>& fields, journalStep& step) {
   return true;
 }
 
-bool present(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
+bool present(const fs::path& path) { return entryKindOf(path) != entryKind::none; }
+
+// The owned folder that holds a file's step; empty for the working folder.
+std::string subfolderOf(const std::string& target) {
+  const std::size_t slash = target.find('/');
+  return slash == std::string::npos ? std::string() : target.substr(0, slash);
 }
 
 // Whether the file (not a link, not a folder) holds the content of that size
@@ -74,9 +78,10 @@ bool holds(const std::string& path, unsigned long long size, const std::string& 
 }
 
 bool emptyFolderOrLink(const fs::path& path) {
-  if (isLink(path)) return true;
+  const entryKind kind = entryKindOf(path);
+  if (kind == entryKind::link) return true;
   std::error_code error;
-  return fs::is_directory(fs::symlink_status(path, error)) && fs::is_empty(path, error) && !error;
+  return kind == entryKind::folder && fs::is_empty(path, error) && !error;
 }
 
 }  // namespace
@@ -114,12 +119,23 @@ bool readJournalText(const std::string& text, commitJournal& journal) {
   return true;
 }
 
+const unsigned long long largestJournal = 1u << 16;
+
+std::string stepRefusal(const journalStep& step, const ownedFiles& owned) {
+  if (step.what == journalStep::kind::removeFolder) {
+    return ownsFolder(owned, step.target) ? std::string() : step.target + " is not a file of this campaign";
+  }
+  if (!ownsFile(owned, step.target)) return step.target + " is not a file of this campaign";
+  const std::string folder = subfolderOf(step.target);
+  if (!folder.empty() && isLink(folder)) return step.target + " lies behind the link " + folder;
+  return std::string();
+}
+
 std::string journalRefusal(const commitJournal& journal, const ownedFiles& owned) {
   if (journal.steps.empty()) return "it has no steps";
   for (const journalStep& step : journal.steps) {
-    const bool isOwned = step.what == journalStep::kind::removeFolder ? ownsFolder(owned, step.target)
-                                                                       : ownsFile(owned, step.target);
-    if (!isOwned) return step.target + " is not a file of this campaign";
+    const std::string why = stepRefusal(step, owned);
+    if (!why.empty()) return why;
   }
   for (const journalStep& step : journal.steps) {
     if (step.what != journalStep::kind::replace) continue;
@@ -133,7 +149,7 @@ std::string journalRefusal(const commitJournal& journal, const ownedFiles& owned
   return std::string();
 }
 
-void carryOut(const commitJournal& journal) {
+void carryOut(const commitJournal& journal, journalFound found) {
   systemFiles& files = systemFiles::active();
   std::set<fs::path> folders;
   std::string cause;
@@ -141,9 +157,8 @@ void carryOut(const commitJournal& journal) {
     folders.insert(folderHolding(step.target));
     switch (step.what) {
       case journalStep::kind::replace:
-        if (present(temporaryOf(step)) && !files.replace(temporaryOf(step), step.target, cause)) {
-          reportFileFailure(step.target, "written", cause);
-        }
+        if (found == journalFound::leftByAnEarlierRun && !present(temporaryOf(step))) break;
+        if (!files.replace(temporaryOf(step), step.target, cause)) reportFileFailure(step.target, "written", cause);
         break;
       case journalStep::kind::remove:
         if (!present(step.target)) break;

@@ -40,15 +40,31 @@ std::string temporaryOf(const journalStep& step);
 std::string journalText(const commitJournal& journal);
 bool readJournalText(const std::string& text, commitJournal& journal);
 
+// No journal a run writes comes near this size; a larger one is damaged and is
+// not read.
+extern const unsigned long long largestJournal;
+
+// Why a step must not be carried out, in words for the user; empty when it may.
+// It must name a file (or, for a folder's removal, a folder) that `owned`
+// allows, and a file inside an owned folder only while that folder is no link:
+// what lies behind a link may lie outside the campaign.
+std::string stepRefusal(const journalStep& step, const ownedFiles& owned);
+
 // Why a journal found in the folder must not be carried out, in words for the
-// user; empty when it may. It must have steps, name only files that `owned`
-// allows, and every replacement must be possible: its temporary file holds the
-// new content, or, when that is gone, the target holds it already (renamed
-// before the run stopped).
+// user; empty when it may. It must have steps, each allowed (`stepRefusal`),
+// and every replacement must be possible: its temporary file holds the new
+// content, or, when that is gone, the target holds it already (renamed before
+// the run stopped).
 std::string journalRefusal(const commitJournal& journal, const ownedFiles& owned);
 
-// Renames every temporary file that still exists over its target, removes what is
-// to be removed (a folder only when it is empty, a guarded file only when it
-// holds its content), and makes it durable. A failure is reported
+// Whether a journal is carried out as its commit goes on, or found again after
+// the run that wrote it was stopped.
+enum class journalFound { justWritten, leftByAnEarlierRun };
+
+// Renames every temporary file over its target, removes what is to be removed (a
+// folder only when it is empty, a guarded file only when it holds its content),
+// and makes it durable. A journal left by an earlier run passes over a
+// temporary file that is gone (renamed before that run stopped); in a commit
+// under way a missing one is a failure. A failure is reported
 // (platform/fileFailureReport.h) and ends the program.
-void carryOut(const commitJournal& journal);
+void carryOut(const commitJournal& journal, journalFound found);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
+#include "platform/fileEntry.h"
+#include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
 
 namespace fs = std::filesystem;
@@ -121,49 +121,34 @@ std::shared_ptr<textFileLines> linesOfContent(const std::string& content, std::s
   return lines;
 }
 
-// Whether the content has exactly these lines, found without making them.
-bool holdsLines(const std::string& content, const textFileLines& lines) {
-  std::size_t k = 0;
-  const bool same = forEachLineOf(content, [&](std::size_t start, std::size_t length) {
-    if (k >= lines.size() || lines[k].compare(0, std::string::npos, content, start, length) != 0) return false;
-    ++k;
-    return true;
-  });
-  return same && k == lines.size();
-}
-
 // Whether the file on disk has exactly these lines, as `holdsLines` would find
-// for its whole content; read piece by piece into one small buffer, so that a
-// large file found unchanged costs no memory of its size. False also when the
-// file does not open.
+// for its whole content; compared piece by piece as it is read, so that a large
+// file found unchanged costs no memory of its size. False also when the file is
+// no regular file that reads whole.
 bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
-  std::ifstream file(fs::path(path), std::ios::binary);
-  if (!file) return false;
-  constexpr std::size_t pieceSize = 1u << 16;
-  std::vector<char> piece(pieceSize);
   std::string started;  // the part of a line that began in an earlier piece
   std::size_t k = 0;
   bool first = true;
+  bool onlyMark = false;  // the piece so far is a byte-order mark alone
+  bool same = true;
   const auto matches = [&](const char* text, std::size_t length) {
     if (length > 0 && text[length - 1] == '\r') --length;
     if (k >= lines.size() || lines[k].size() != length) return false;
     return lines[k++].compare(0, length, text, length) == 0;
   };
-  while (file) {
-    file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    const std::size_t got = static_cast<std::size_t>(file.gcount());
-    if (got == 0) break;
+  const auto compare = [&](const char* piece, std::size_t got) {
     std::size_t start = 0;
     if (first) {
       first = false;
-      if (got >= 3 && std::string(piece.data(), 3) == "\xEF\xBB\xBF") {
+      if (got >= 3 && std::string(piece, 3) == "\xEF\xBB\xBF") {
         start = 3;
-        // A file of the mark alone has one empty line.
-        if (got == 3 && file.peek() == std::char_traits<char>::eof()) return lines.size() == 1 && lines[0].empty();
+        onlyMark = got == 3;
       }
+    } else {
+      onlyMark = false;
     }
     while (start < got) {
-      const char* from = piece.data() + start;
+      const char* from = piece + start;
       const char* end = static_cast<const char*>(std::memchr(from, '\n', got - start));
       if (end == nullptr) {
         started.append(from, got - start);
@@ -171,42 +156,35 @@ bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
       }
       const std::size_t length = static_cast<std::size_t>(end - from);
       if (started.empty()) {
-        if (!matches(from, length)) return false;
+        if (!matches(from, length)) return same = false;
       } else {
         started.append(from, length);
-        if (!matches(started.data(), started.size())) return false;
+        if (!matches(started.data(), started.size())) return same = false;
         started.clear();
       }
       start += length + 1;
     }
-  }
+    return true;
+  };
+  std::string cause;
+  if (readRegularFile(path, compare, cause) != fileReadOutcome::read || !same) return false;
+  // A file of the mark alone has one empty line.
+  if (onlyMark) return lines.size() == 1 && lines[0].empty();
   if (!started.empty() && !matches(started.data(), started.size())) return false;
   return k == lines.size();
 }
 
-// The file's whole content; false when it cannot be opened. A folder is none,
-// as on Windows, although some systems open it and read it as empty.
-bool contentOnDisk(const std::string& path, std::string& content) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return false;
-  std::ifstream file(fs::path(path), std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = fs::is_regular_file(path, error) ? static_cast<std::streamoff>(file.tellg()) : -1;
-  content.clear();
-  if (size > 0) {
-    content.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(&content[0], size);
-    content.resize(static_cast<std::size_t>(file.gcount()));
-  } else if (size < 0) {
-    // Not a file whose size the stream can tell: read it as it comes.
-    file.clear();
-    file.seekg(0);
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    content = whole.str();
+// The file's whole content; false when it is missing, a folder (as on Windows,
+// although some systems open a folder and read it as empty) or a file this user
+// may not open. A pipe, a device or a read that fails part-way ends the program:
+// neither may be taken for a missing file, and a pipe would wait for a writer.
+bool contentOnDisk(const std::string& absolute, const std::string& named, std::string& content) {
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(absolute, content, cause);
+  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
+    reportFileFailure(named, "read", cause);
   }
-  return true;
+  return outcome == fileReadOutcome::read;
 }
 
 void statOnDisk(const std::string& absolute, keptFile& file) {
@@ -245,7 +223,7 @@ void keep(const std::string& absolute, keptFile file) {
 // its size or time differs from what was seen, or the program itself changed it,
 // or the user may have edited it while the program waited at the console. Its
 // version changes only when its content did.
-const keptFile& onDisk(const std::string& absolute) {
+const keptFile& onDisk(const std::string& absolute, const std::string& named) {
   diskView& view = seen();
   auto& files = keptFiles();
   const auto found = files.find(absolute);
@@ -262,17 +240,15 @@ const keptFile& onDisk(const std::string& absolute) {
     }
   }
   const keptFile* was = found != files.end() ? &found->second : nullptr;
-  std::error_code error;
-  const bool regular = now.exists && fs::is_regular_file(absolute, error);
-  // A regular file is compared with what was kept as it is read, piece by piece,
-  // so that an unchanged one (the usual case after a wait at the console) is
-  // never held whole; anything else is read whole and compared.
-  bool unchanged = was && was->lines && regular && diskHoldsLines(absolute, *was->lines);
+  // A file is compared with what was kept as it is read, piece by piece, so that
+  // an unchanged one (the usual case after a wait at the console) is never held
+  // whole.
+  bool unchanged = was && was->lines && now.exists && diskHoldsLines(absolute, *was->lines);
   std::string content;
   bool opens = false;
   if (!unchanged) {
-    opens = now.exists && contentOnDisk(absolute, content);
-    unchanged = was && (opens ? was->lines && !regular && holdsLines(content, *was->lines) : !was->lines);
+    opens = now.exists && contentOnDisk(absolute, named, content);
+    unchanged = was && !was->lines && !opens;
   }
   if (unchanged) {
     now.lines = was->lines;
@@ -288,23 +264,23 @@ const keptFile& onDisk(const std::string& absolute) {
   return files.at(absolute);
 }
 
-fileCacheDetail::fileStamp stampOf(const std::string& absolute) {
+fileCacheDetail::fileStamp stampOf(const std::string& absolute, const std::string& named) {
   if (const heldFile* held = findHeldFile(absolute)) return {absolute, held->removed ? 0 : held->version};
-  return {absolute, onDisk(absolute).version};
+  return {absolute, onDisk(absolute, named).version};
 }
 
 }  // namespace
 
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
   const std::string absolute = absolutePath(path);
-  fileCacheDetail::noteRead({stampOf(absolute)});
+  fileCacheDetail::noteRead({stampOf(absolute, path)});
   if (heldFile* held = findHeldFile(absolute)) {
     if (held->removed) return nullptr;
     std::size_t ignored = 0;
     if (!held->lines) held->lines = linesOfContent(held->bytes, ignored);
     return held->lines;
   }
-  return onDisk(absolute).lines;
+  return onDisk(absolute, path).lines;
 }
 
 void noteFileChanged(const std::string& path) {
@@ -359,7 +335,7 @@ void noteRead(const fileStamps& stamps) {
 
 bool unchanged(const fileStamps& stamps) {
   for (const fileStamp& stamp : stamps) {
-    if (stampOf(stamp.path).version != stamp.version) return false;
+    if (stampOf(stamp.path, stamp.path).version != stamp.version) return false;
   }
   return true;
 }

@@ -6,17 +6,45 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/fileEntry.h"
 #include "platform/folderLock.h"
+
+namespace {
+
+std::string causeOf(DWORD error) {
+  return std::error_code(static_cast<int>(error), std::system_category()).message();
+}
+
+// A file on disk that is no folder and no link (a cloud drive's placeholder is a file).
+bool regularFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information = {};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) return false;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return true;
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  return GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) &&
+         !reparsePointIsLink(information.dwFileAttributes, tag.ReparseTag);
+}
+
+}  // namespace
 
 // A byte-range lock on the open file: it conflicts with any other handle, of
 // this process or another, and Windows releases it when the process ends. The
-// file is not shared for deletion, so nobody removes it under a run.
-folderLock::folderLock(const std::string& name) {
+// file is opened as itself (a link in its place is not followed) and not shared
+// for deletion, so nobody removes or replaces it under a run.
+folderLock::folderLock(const std::string& name) : name(name) {
   const HANDLE file = CreateFileW(std::filesystem::path(name).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    why = std::error_code(static_cast<int>(GetLastError()), std::system_category()).message();
+    step = "opened";
+    why = causeOf(GetLastError());
+    return;
+  }
+  if (!regularFile(file)) {
+    CloseHandle(file);
+    step = "opened";
+    why = "it is not a regular file";
     return;
   }
   OVERLAPPED range = {};
@@ -26,7 +54,8 @@ folderLock::folderLock(const std::string& name) {
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_SHARING_VIOLATION) {
       state = outcome::heldByAnother;
     } else {
-      why = std::error_code(static_cast<int>(error), std::system_category()).message();
+      step = "locked";
+      why = causeOf(error);
     }
     return;
   }
@@ -41,3 +70,7 @@ folderLock::~folderLock() {
   UnlockFileEx(file, 0, 1, 0, &range);
   CloseHandle(file);
 }
+
+// The open file cannot be removed or renamed over (it is not shared for
+// deletion), so what was locked keeps its name.
+bool folderLock::stillHeld() const { return state == outcome::taken; }

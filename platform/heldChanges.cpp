@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "platform/commitJournal.h"
 #include "platform/console.h"
 #include "platform/contentChecksum.h"
+#include "platform/fileEntry.h"
 #include "platform/fileFailureReport.h"
 #include "platform/programExit.h"
 #include "platform/systemFiles.h"
@@ -53,6 +53,21 @@ ownedFiles& heldOwned() {
   return owned;
 }
 
+// The lock of the living `heldChanges`, checked before each commit: a run whose
+// lock file was taken from it may have a second run beside it.
+const folderLock*& heldLock() {
+  static const folderLock* lock = nullptr;
+  return lock;
+}
+
+void requireLockStillHeld() {
+  const folderLock* lock = heldLock();
+  if (lock == nullptr || lock->stillHeld()) return;
+  std::error_code ignored;
+  reportFileFailure(fs::absolute(heldOwned().lockFile, ignored).string(), "kept",
+                    "it was removed or replaced while this run was working");
+}
+
 std::string absoluteKey(const std::string& path) {
   std::error_code ignored;
   return fs::absolute(fs::path(path), ignored).lexically_normal().string();
@@ -83,9 +98,18 @@ void flushFolders(const std::set<fs::path>& folders, const std::vector<std::stri
   }
 }
 
+// Whether the unit makes `folder` (relative to the working folder), which puts
+// a real folder in the place of a link of that name.
+bool makesFolder(const unit& changes, const std::string& folder) {
+  for (const heldFolder& made : changes.folders) {
+    if (!made.removal && journalName(made.name) == folder) return true;
+  }
+  return false;
+}
+
 // The journal's steps for the unit, each checked before anything is written: a
-// file the unit may change and that can be replaced or removed. What fails here
-// leaves the folder as it was.
+// file the unit may change, not behind a link, and that can be replaced or
+// removed. What fails here leaves the folder as it was.
 commitJournal plannedJournal(const unit& changes) {
   commitJournal journal;
   std::string cause;
@@ -93,12 +117,16 @@ commitJournal plannedJournal(const unit& changes) {
     const heldFile& file = changes.files.at(key);
     journalStep step;
     step.target = journalName(file.name);
+    step.what = file.removed ? journalStep::kind::remove : journalStep::kind::replace;
     const char* const done = file.removed ? "removed" : "written";
     if (holding && !ownsFile(heldOwned(), step.target)) {
       reportFileFailure(file.name, done, "it is not a file of this campaign");
     }
+    const std::string folder = fs::path(step.target).parent_path().generic_string();
+    if (!folder.empty() && isLink(folder) && !makesFolder(changes, folder)) {
+      reportFileFailure(file.name, done, "it lies behind the link " + folder);
+    }
     if (!replaceable(step.target, cause)) reportFileFailure(file.name, done, cause);
-    step.what = file.removed ? journalStep::kind::remove : journalStep::kind::replace;
     step.guarded = file.guarded;
     if (!file.removed || file.guarded) {
       step.size = file.bytes.size();
@@ -216,6 +244,7 @@ void makeJournalRemovalSure() {
 
 void commit(unit& changes, const std::string& label) {
   if (changes.empty()) return;
+  if (holding) requireLockStillHeld();
   commitJournal journal = plannedJournal(changes);
   journal.label = label;
   makeJournalRemovalSure();
@@ -223,7 +252,7 @@ void commit(unit& changes, const std::string& label) {
   // One step alone is atomic already and needs no journal.
   const bool alone = journal.steps.size() <= 1;
   if (!alone) writeJournal(journal);
-  carryOut(journal);
+  carryOut(journal, journalFound::justWritten);
   if (!alone) removeJournal();
   // What was read of the held contents is now what the disk holds; a guarded
   // removal may have left a file that someone else put there.
@@ -250,7 +279,8 @@ heldFile& changeOf(unit& changes, const std::string& path) {
 }
 
 // Whether the file already is what the change would make it: no such file for a
-// removal, the same bytes for a write.
+// removal, the same bytes for a write. A file seen through a link in its
+// folder's place is not the campaign's own: the unit puts a real folder there.
 bool alreadyAsChanged(const std::string& path, bool removed, const std::string& bytes) {
   if (holding) {
     const auto held = heldUnit().files.find(absoluteKey(path));
@@ -258,19 +288,24 @@ bool alreadyAsChanged(const std::string& path, bool removed, const std::string& 
       return held->second.removed == removed && (removed || held->second.bytes == bytes);
     }
   }
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (removed) return !fs::exists(status);
-  if (!fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() || error) return false;
-  std::ifstream file(fs::path(path), std::ios::binary);
-  std::vector<char> chunk(1 << 16);
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t wanted = std::min(chunk.size(), bytes.size() - at);
-    if (!file.read(chunk.data(), static_cast<std::streamsize>(wanted))) return false;
-    if (bytes.compare(at, wanted, chunk.data(), wanted) != 0) return false;
-    at += wanted;
-  }
-  return true;
+  if (removed) return entryKindOf(path) == entryKind::none;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty() && isLink(folder)) return false;
+  fileReading itself;
+  itself.followLink = false;
+  itself.largest = bytes.size();
+  std::size_t at = 0;
+  bool same = true;
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(
+      path,
+      [&](const char* piece, std::size_t size) {
+        same = bytes.compare(at, size, piece, size) == 0;
+        at += size;
+        return same;
+      },
+      cause, itself);
+  return outcome == fileReadOutcome::read && same && at == bytes.size();
 }
 
 // A change that would leave the file as it is is none: it makes no new version
@@ -305,19 +340,18 @@ void holdFolderChange(const std::string& path, bool removal) {
 
 // Only what a commit of the owned files can have left: the temporary files of
 // those files, the journal's own and Vornforge's check of its folder. A file of
-// the user's that happens to end the same way stays.
+// the user's that happens to end the same way stays, and so does a folder.
 void removeLeftovers(const ownedFiles& owned) {
   std::vector<std::string> leftovers = {std::string(commitJournalName) + temporaryFileEnding, writeCheckName};
   for (const std::string& file : owned.files) leftovers.push_back(file + temporaryFileEnding);
-  for (const std::string& folder : owned.folders) {
-    if (isLink(folder)) continue;
-    for (const std::string& file : owned.files) leftovers.push_back(folder + "/" + file + temporaryFileEnding);
+  for (const ownedFolder& folder : owned.folders) {
+    if (isLink(folder.name)) continue;
+    for (const std::string& file : folder.files) leftovers.push_back(folder.name + "/" + file + temporaryFileEnding);
   }
   std::string cause;
   for (const std::string& leftover : leftovers) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(leftover, error);
-    if (!fs::exists(status) || fs::is_directory(status)) continue;
+    const entryKind kind = entryKindOf(leftover);
+    if (kind == entryKind::none || kind == entryKind::folder) continue;
     if (!systemFiles::active().remove(leftover, cause)) reportFileFailure(leftover, "removed", cause);
   }
 }
@@ -330,12 +364,20 @@ void requireLock(const folderLock& lock, const std::string& lockFile) {
   if (lock.result() == folderLock::outcome::taken) return;
   if (lock.result() == folderLock::outcome::failed) {
     std::error_code ignored;
-    reportFileFailure(fs::absolute(lockFile, ignored).string(), "created", lock.cause());
+    reportFileFailure(fs::absolute(lockFile, ignored).string(), lock.failedStep(), lock.cause());
   }
   console& dialogue = console::active();
   dialogue.print(anotherRunMessage);
   dialogue.waitForC();
   endProgram(1);
+}
+
+// A journal that the last run removed without waiting for its folder's flush
+// must not come back after a power loss beside this run's temporary files, which
+// bear the same names as its own.
+void makeFolderSure() {
+  std::string cause;
+  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(".", "flushed", cause);
 }
 
 }  // namespace
@@ -350,14 +392,17 @@ heldFile* findHeldFile(const std::string& absolutePath) {
 heldChanges::heldChanges(const ownedFiles& owned) : lock(owned.lockFile) {
   requireLock(lock, owned.lockFile);
   noteOutsideChanges();
+  makeFolderSure();
   finished = finishInterruptedCommit(owned);
   heldOwned() = owned;
   heldUnit() = unit();
+  heldLock() = &lock;
   holding = true;
 }
 
 heldChanges::~heldChanges() {
   holding = false;
+  heldLock() = nullptr;
   for (const std::string& key : heldUnit().order) noteFileChanged(heldUnit().files.at(key).name);
   heldUnit() = unit();
   heldOwned() = ownedFiles();
@@ -369,18 +414,20 @@ void commitHeldChanges(const std::string& label) {
 
 std::string finishInterruptedCommit(const ownedFiles& owned) {
   std::string finished;
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(commitJournalName, error);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) refuseJournal("it is not a file");
-    commitJournal journal;
+  if (entryKindOf(commitJournalName) != entryKind::none) {
+    fileReading itself;
+    itself.followLink = false;
+    itself.largest = largestJournal;
     std::string text;
-    if (!regularFileContent(commitJournalName, text) || !readJournalText(text, journal)) {
-      refuseJournal("it is damaged");
-    }
+    std::string cause;
+    const fileReadOutcome outcome = readRegularFile(commitJournalName, text, cause, itself);
+    if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::folder) refuseJournal("it is not a file");
+    if (outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed) refuseJournal(cause);
+    commitJournal journal;
+    if (outcome != fileReadOutcome::read || !readJournalText(text, journal)) refuseJournal("it is damaged");
     const std::string why = journalRefusal(journal, owned);
     if (!why.empty()) refuseJournal(why);
-    carryOut(journal);
+    carryOut(journal, journalFound::leftByAnEarlierRun);
     finished = journal.label;
     removeJournal();
     for (const journalStep& step : journal.steps) noteFileChanged(step.target);

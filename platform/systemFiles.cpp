@@ -1,8 +1,8 @@
 #include "platform/systemFiles.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/fileEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -42,14 +42,10 @@ bool systemFiles::removeFolder(const fs::path& folder, std::string& cause) {
 }
 
 bool regularFileContent(const fs::path& path, std::string& content) {
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (!file) return false;
-  content = bytes.str();
-  return true;
+  fileReading itself;
+  itself.followLink = false;
+  std::string cause;
+  return readRegularFile(path, content, cause, itself) == fileReadOutcome::read;
 }
 
 fs::path folderHolding(const std::string& name) {

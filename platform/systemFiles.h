@@ -35,13 +35,8 @@ class systemFiles {
   virtual bool flushFolder(const std::filesystem::path& folder, std::string& cause);
 };
 
-// Whether `path` is a symbolic link or, on Windows, another kind of link to a
-// folder (a junction): what lies behind it may lie outside the campaign's folder,
-// so it is neither followed for removal nor written through.
-bool isLink(const std::filesystem::path& path);
-
-// The content of the file at `path` (not a link, not a folder) as it is on
-// disk; false when there is no such file or it does not read.
+// The content of the regular file at `path` (not a link, not a folder) as it
+// is on disk; false when there is no such file or it does not read whole.
 bool regularFileContent(const std::filesystem::path& path, std::string& content);
 
 // The folder whose entries hold `name` (relative to the working folder): its
@@ -51,5 +46,7 @@ std::filesystem::path folderHolding(const std::string& name);
 // Whether a rename may replace `path`, or a removal remove it: true when it is
 // missing, a link, or a file that is not read-only. A folder gives "Is a
 // directory", a read-only file "Permission denied" (as on Windows, where a
-// read-only file can be neither replaced nor removed, and for every user).
+// read-only file can be neither replaced nor removed, and for every user), a
+// file that this user may not write for another reason the system's own cause
+// ("Read-only file system").
 bool replaceable(const std::filesystem::path& path, std::string& cause);

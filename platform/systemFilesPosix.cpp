@@ -64,16 +64,12 @@ bool replaceable(const fs::path& path, std::string& cause) {
     cause = causeOf(EISDIR);
     return false;
   }
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
     cause = causeOf(EACCES);
     return false;
   }
+  if (::access(path.c_str(), W_OK) != 0) return fail(cause);
   return true;
-}
-
-bool isLink(const fs::path& path) {
-  std::error_code error;
-  return fs::is_symlink(fs::symlink_status(path, error));
 }
 
 bool systemFiles::flushFolder(const fs::path& folder, std::string& cause) {

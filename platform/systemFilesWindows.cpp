@@ -5,6 +5,7 @@
 
 #include <system_error>
 
+#include "platform/fileEntry.h"
 #include "platform/systemFiles.h"
 
 namespace fs = std::filesystem;
@@ -51,14 +52,11 @@ bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string&
   return true;
 }
 
-bool isLink(const fs::path& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
 bool replaceable(const fs::path& path, std::string& cause) {
+  const entryKind kind = entryKindOf(path);
+  if (kind == entryKind::none || kind == entryKind::link) return true;
   const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return true;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     cause = std::make_error_code(std::errc::is_a_directory).message();
     return false;

@@ -1,12 +1,8 @@
 #include "platform/textFile.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include "platform/fileCache.h"
+#include "platform/fileEntry.h"
+#include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
 
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine) {
@@ -20,46 +16,43 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
   return true;
 }
 
+namespace {
+
+// Opens the file and reads nothing: whether it is a regular file that opens.
+fileReadOutcome openedOnDisk(const std::string& path, std::string& cause) {
+  return readRegularFile(path, [](const char*, std::size_t) { return false; }, cause);
+}
+
+// A pipe, a device or a read that fails is no file the run can take for missing
+// (it would go on without it) nor read (a pipe would wait for a writer).
+void refuseUnreadable(const std::string& path, fileReadOutcome outcome, const std::string& cause) {
+  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
+    reportFileFailure(path, "read", cause);
+  }
+}
+
+}  // namespace
+
 bool fileOpensForReading(const std::string& path) {
   if (const heldFile* held = findHeldFile(cacheKeyOf(path))) return !held->removed;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  return file.is_open();
+  std::string cause;
+  const fileReadOutcome outcome = openedOnDisk(path, cause);
+  refuseUnreadable(path, outcome, cause);
+  return outcome == fileReadOutcome::read;
 }
 
 bool nameTaken(const std::string& path) {
   if (const heldFile* held = findHeldFile(cacheKeyOf(path))) return !held->removed;
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return entryKindOf(path) != entryKind::none;
 }
 
 bool regularFileOpens(const std::string& path, std::string& cause) {
   if (const heldFile* held = findHeldFile(cacheKeyOf(path))) {
     if (!held->removed) return true;
-    cause = std::make_error_code(std::errc::no_such_file_or_directory).message();
+    cause = causeOfOutcome(fileReadOutcome::missing);
     return false;
   }
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) {
-    cause = std::make_error_code(std::errc::no_such_file_or_directory).message();
-    return false;
-  }
-  if (std::filesystem::is_directory(status)) {
-    cause = std::make_error_code(std::errc::is_a_directory).message();
-    return false;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    cause = "it is not a regular file";
-    return false;
-  }
-  errno = 0;
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  if (file.is_open()) return true;
-  const int failure = errno != 0 ? errno : EACCES;
-  cause = std::error_code(failure, std::generic_category()).message();
-  return false;
+  return openedOnDisk(path, cause) == fileReadOutcome::read;
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {
@@ -67,14 +60,10 @@ bool readWholeFile(const std::string& path, std::string& content) {
     content = held->bytes;
     return !held->removed;
   }
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  if (!file) return false;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  content = bytes.str();
-  return true;
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(path, content, cause);
+  refuseUnreadable(path, outcome, cause);
+  return outcome == fileReadOutcome::read;
 }
 
 void writeWholeFile(const std::string& path, std::string content) { holdWrite(path, std::move(content)); }

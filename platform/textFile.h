@@ -16,22 +16,26 @@
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine);
 
 // Whether the file can be opened for reading (a campaign file's presence is
-// tested this way: a file that exists but cannot be read counts as missing, and
-// so does a folder of that name, on every system).
+// tested this way: a file that exists but cannot be opened counts as missing, and
+// so does a folder of that name, on every system). A pipe, a device or the like
+// in the file's place is never opened: one line names it and the program ends
+// with exit code 1 (platform/fileFailureReport.h), as it does for every reader
+// here.
 bool fileOpensForReading(const std::string& path);
 
 // Whether anything bears that name: a file, a folder, a link (even one to
 // nothing). What a phase holds for it counts as it stands.
 bool nameTaken(const std::string& path);
 
-// Whether `path` (a link followed) is a file that opens for reading; when not,
-// `cause` says why in the system's words ("No such file or directory", "Is a
-// directory", "Permission denied"), or "it is not a regular file" for a pipe, a
-// device or the like, which is never opened: a pipe would wait for a writer, a
-// device may never end. What a phase holds for the file counts as it stands.
+// Whether `path` (a link followed) is a regular file that opens for reading;
+// when not, `cause` says why in the system's words ("No such file or
+// directory", "Is a directory", "Permission denied"), or "it is not a regular
+// file" for a pipe, a device or the like, which is never waited for. What a
+// phase holds for the file counts as it stands.
 bool regularFileOpens(const std::string& path, std::string& cause);
 
-// The file's whole content, byte for byte; false when it cannot be opened.
+// The file's whole content, byte for byte; false when it cannot be opened. A
+// read that fails part-way ends the program, never giving a shorter content.
 bool readWholeFile(const std::string& path, std::string& content);
 
 // Replaces the file's whole content by `content`, byte for byte (no line-end

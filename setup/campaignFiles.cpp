@@ -1,12 +1,11 @@
 #include "setup/campaignFiles.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
+#include "platform/fileEntry.h"
 #include "platform/heldChanges.h"
-#include "platform/systemFiles.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 
@@ -39,11 +38,9 @@ bool readForRestoring(const fs::path& from, const std::string& name, std::string
 void removeBackupFolder() {
   // A link in the folder's place goes with the folder, and nothing behind it.
   if (!isLink(backupFolderName)) {
-    std::error_code error;
-    for (fs::directory_iterator entry(backupFolderName, error), end; !error && entry != end;
-         entry.increment(error)) {
-      std::error_code ignored;
-      if (entry->is_regular_file(ignored)) removeWholeFile(entry->path().string());
+    for (const std::string& name : backedUpFileNames()) {
+      const std::string file = std::string(backupFolderName) + "/" + name;
+      if (entryKindOf(file) != entryKind::folder) removeWholeFile(file);
     }
   }
   removeFolderIfEmpty(backupFolderName);

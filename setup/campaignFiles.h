@@ -9,9 +9,9 @@
 
 #include "campaign/files/campaignFileSet.h"
 
-// Deletes the regular files directly inside "DataBackup", then the folder itself
-// when that left it empty. Nothing below a subfolder is ever removed; a link in
-// the folder's place is removed itself, and nothing behind it.
+// Deletes the files a backup holds from "DataBackup", then the folder itself
+// when that left it empty. Whatever else the user keeps there stays with the
+// folder; a link in the folder's place is removed itself, and nothing behind it.
 void removeBackupFolder();
 
 // Commits the campaign as set up so far, so that the user edits the files on

@@ -14,12 +14,16 @@ void removeCampaignFiles() {
   }
 }
 
+const std::vector<std::string>& backedUpFileNames() {
+  static const std::vector<std::string> names = {campaignTimeFileName, chiefsFileName,        facilitiesFileName,
+                                                 factoriesFileName,    modeFileName,          planesFileName,
+                                                 stateFileName,        staticFileName,        subcontractorsFileName,
+                                                 blitzFileName};
+  return names;
+}
+
 void copyBackedUpFiles(const fs::path& from, const fs::path& to) {
-  for (const char* name : {campaignTimeFileName, chiefsFileName, facilitiesFileName, factoriesFileName,
-                           modeFileName, planesFileName, stateFileName, staticFileName,
-                           subcontractorsFileName, blitzFileName}) {
-    copyWholeFile((from / name).string(), (to / name).string());
-  }
+  for (const std::string& name : backedUpFileNames()) copyWholeFile((from / name).string(), (to / name).string());
 }
 
 ownedFiles campaignOwnedFiles() {
@@ -30,6 +34,6 @@ ownedFiles campaignOwnedFiles() {
                  staticFileName,   campaignTimeFileName,   modeFileName,        missionCountFileName,
                  blitzFileName,    ranksFileName,          logBookFileName,     killLogFileName,
                  evaluatedKillLogFileName};
-  owned.folders = {backupFolderName};
+  owned.folders = {{backupFolderName, backedUpFileNames()}};
   return owned;
 }

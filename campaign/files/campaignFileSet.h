@@ -6,6 +6,8 @@
 // missing is passed over; one that cannot be deleted or written is reported and
 // ends the program (platform/textFile.h).
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/ownedFiles.h"
 
@@ -14,6 +16,10 @@
 // mission, its briefing, the event log and its evaluated copy.
 void removeCampaignFiles();
 
+// The files a backup holds, by name: the clock, the databases, the mode, the
+// state and the Blitz setting.
+const std::vector<std::string>& backedUpFileNames();
+
 // Copies the files a backup holds (the clock, the databases, the mode, the state
 // and the Blitz setting) from folder `from` into folder `to` (an empty path is
 // the working folder), byte for byte, each replacing an older copy; a file that
@@ -21,6 +27,6 @@ void removeCampaignFiles();
 void copyBackedUpFiles(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // What a run of either program may change: every campaign file and the pilot's,
-// the event log and its evaluated copy, the files of "DataBackup", and the lock
-// file that keeps a second run out.
+// the event log and its evaluated copy, the files a backup holds in
+// "DataBackup", and the lock file that keeps a second run out.
 ownedFiles campaignOwnedFiles();

@@ -34,7 +34,7 @@ void writeOnDisk(const fs::path& path, const std::string& content) {
 }
 
 // The files the tests' units may change, with their lock.
-ownedFiles owning(std::vector<std::string> files, std::vector<std::string> folders = {}) {
+ownedFiles owning(std::vector<std::string> files, std::vector<ownedFolder> folders = {}) {
   ownedFiles owned;
   owned.lockFile = runLockFileName;
   owned.files = std::move(files);
@@ -72,7 +72,7 @@ TEST(heldChanges, aUnitIsReadAsWrittenAndReachesTheDiskWhenItCommits) {
   folder.write("a.txt", "old a\n");
   folder.write("b.txt", "old b\n");
   {
-    heldChanges held(owning({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}, {"sub"}));
+    heldChanges held(owning({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}, {{"sub", {"e.txt"}}}));
     writeWholeFile("a.txt", "new a\n");
     removeWholeFile("b.txt");
     EXPECT_TRUE(copyWholeFile("a.txt", "c.txt"));
@@ -120,7 +120,7 @@ TEST(heldChanges, anEmptiedFolderIsRemovedWithItsFilesAndAFolderWithOthersStays)
   folder.write("kept/other", "2");
   folder.write("emptied/mine", "3");
   {
-    heldChanges held(owning({}, {"kept", "emptied"}));
+    heldChanges held(owning({}, {{"kept", {"mine"}}, {"emptied", {"mine"}}}));
     for (const char* name : {"kept/mine", "emptied/mine"}) removeWholeFile(name);
     removeFolderIfEmpty("kept");
     removeFolderIfEmpty("emptied");
@@ -155,7 +155,7 @@ TEST(heldChanges, aCommitFoundInterruptedRollsForwardAndLooseTemporariesRollBack
                    removing("never-there.txt"), evaluatedLog, removing("emptied", journalStep::kind::removeFolder)};
   writeOnDisk(commitJournalName, journalText(journal));
   const ownedFiles owned =
-      owning({"a.txt", "b.txt", "gone.txt", "never-there.txt", "log.txt", "loose.txt"}, {"DataBackup", "emptied"});
+      owning({"a.txt", "b.txt", "gone.txt", "never-there.txt", "log.txt", "loose.txt"}, {{"DataBackup", {"b.txt", "loose.txt"}}, {"emptied", {}}});
 
   EXPECT_EQ(contentOf("a.txt"), "old a|");
   {
@@ -226,7 +226,7 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
     EXPECT_EXIT(
         {
           scriptedErrorConsole screen("c\n");
-          heldChanges held(owning({"planes.dat", "kill.log", "mode"}, {"DataBackup"}));
+          heldChanges held(owning({"planes.dat", "kill.log", "mode"}, {{"DataBackup", {"planes.dat"}}}));
           std::_Exit(0);
         },
         ::testing::ExitedWithCode(1),
@@ -376,9 +376,10 @@ TEST(heldChangesDeathTest, aCommitStoppedAnywhereLeavesAllOldOrAllNew) {
     commitHeldChanges();
     operations = counting.count();
   }
-  // Three temporary files and their folder's flush, the journal written, renamed and
-  // flushed, three renames and their flush, the journal's removal.
-  ASSERT_EQ(operations, 12);
+  // The folder's flush as the run starts, three temporary files and their folder's
+  // flush, the journal written, renamed and flushed, three renames and their
+  // flush, the journal's removal.
+  ASSERT_EQ(operations, 13);
   for (const faultyFiles::fault kind : {faultyFiles::fault::fail, faultyFiles::fault::kill}) {
     for (long n = 1; n <= operations; ++n) {
       tempFolder folder;

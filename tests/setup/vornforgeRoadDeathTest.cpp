@@ -123,7 +123,9 @@ TEST(vornforgeRoadDeathTest, aFolderInWhichNoFileCanBeMadeIsToldOnceBeforeAnyQue
   EXPECT_EXIT(
       {
         scriptedErrorConsole script(freshSetUpAnswers("template.mis", worldTemplateAnswers()));
-        faultyFiles readOnly(1, faultyFiles::fault::fail);
+        // The first operation flushes the folder as the run starts; the second
+        // makes the first file.
+        faultyFiles readOnly(2, faultyFiles::fault::fail);
         runVornforge();
       },
       ::testing::ExitedWithCode(1),

@@ -1,0 +1,40 @@
+#include "platform/fileEntry.h"
+
+#include <system_error>
+
+namespace {
+
+constexpr std::uint32_t reparsePointAttribute = 0x400;  // FILE_ATTRIBUTE_REPARSE_POINT
+constexpr std::uint32_t nameSurrogateBit = 0x20000000;  // what IsReparseTagNameSurrogate tests
+
+}  // namespace
+
+bool isLink(const std::filesystem::path& path) { return entryKindOf(path) == entryKind::link; }
+
+bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag) {
+  return (attributes & reparsePointAttribute) != 0 && (reparseTag & nameSurrogateBit) != 0;
+}
+
+fileReadOutcome readRegularFile(const std::filesystem::path& path, std::string& content, std::string& cause,
+                                const fileReading& how) {
+  std::string whole;
+  const fileReadOutcome outcome = readRegularFile(
+      path,
+      [&whole](const char* piece, std::size_t size) {
+        whole.append(piece, size);
+        return true;
+      },
+      cause, how);
+  if (outcome == fileReadOutcome::read) content = std::move(whole);
+  return outcome;
+}
+
+std::string causeOfOutcome(fileReadOutcome outcome) {
+  switch (outcome) {
+    case fileReadOutcome::missing: return std::make_error_code(std::errc::no_such_file_or_directory).message();
+    case fileReadOutcome::folder: return std::make_error_code(std::errc::is_a_directory).message();
+    case fileReadOutcome::notRegular: return "it is not a regular file";
+    case fileReadOutcome::tooLarge: return std::make_error_code(std::errc::file_too_large).message();
+    default: return std::string();
+  }
+}

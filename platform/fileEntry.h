@@ -1,0 +1,57 @@
+#pragma once
+// What a name in a folder stands for, taken for what it is, and the one reader
+// of whole files by which the platform looks at their content. A link is an
+// entry that names another place (a symbolic link; on Windows also a junction),
+// and nothing else: a file that a cloud drive keeps as a placeholder, or that the
+// system deduplicated, is a file, although Windows marks it as a reparse point
+// as it marks links. Only a regular file is ever opened for its content: a pipe
+// would wait for a writer and a device might never end, so both are refused
+// without a wait.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+enum class entryKind { none, file, folder, link, other };
+
+// The entry itself, a link never followed; `none` when nothing bears the name.
+entryKind entryKindOf(const std::filesystem::path& path);
+
+// Whether `path` is a link: what lies behind it may lie outside the campaign's
+// folder, so it is neither followed for removal nor written through.
+bool isLink(const std::filesystem::path& path);
+
+// Windows' own test, kept apart so that every system can check it: an entry with
+// these attributes and this reparse tag is a link when its tag says that it
+// stands for another name (a name surrogate: symbolic links, junctions).
+bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag);
+
+enum class fileReadOutcome {
+  read,        // a regular file, read as far as wanted
+  missing,     // nothing there (or a link to nothing)
+  folder,      // a folder bears the name
+  notRegular,  // a pipe, a device, a socket, or a link not to be followed
+  unopened,    // a regular file that the system would not open (no right to read it)
+  failed,      // the reading failed part-way
+  tooLarge,    // larger than `fileReading::largest`, and not read
+};
+
+struct fileReading {
+  bool followLink = true;
+  std::uintmax_t largest = UINTMAX_MAX;
+};
+
+// Opens `path`, checks that the entry it opened is a regular file and hands its
+// content piece by piece to `take`, which stops the reading by returning false
+// (the outcome is still `read`). Every other outcome leaves `cause` in words for
+// the user: the system's own, or "it is not a regular file".
+fileReadOutcome readRegularFile(const std::filesystem::path& path,
+                                const std::function<bool(const char*, std::size_t)>& take, std::string& cause,
+                                const fileReading& how = fileReading());
+
+// The same for the whole content; `content` is changed only when it is read.
+fileReadOutcome readRegularFile(const std::filesystem::path& path, std::string& content, std::string& cause,
+                                const fileReading& how = fileReading());
+
+// The cause for the outcomes that say it without the system.
+std::string causeOfOutcome(fileReadOutcome outcome);

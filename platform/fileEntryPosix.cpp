@@ -1,0 +1,91 @@
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+#include <vector>
+
+#include "platform/fileEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+class openFile {
+ public:
+  explicit openFile(int descriptor) : descriptor(descriptor) {}
+  ~openFile() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  openFile(const openFile&) = delete;
+  openFile& operator=(const openFile&) = delete;
+  int get() const { return descriptor; }
+
+ private:
+  int descriptor;
+};
+
+}  // namespace
+
+entryKind entryKindOf(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return entryKind::none;
+  if (S_ISLNK(status.st_mode)) return entryKind::link;
+  if (S_ISDIR(status.st_mode)) return entryKind::folder;
+  if (S_ISREG(status.st_mode)) return entryKind::file;
+  return entryKind::other;
+}
+
+// Opened without a wait (a pipe would wait for a writer), then judged by what
+// was opened, so that nothing put in the name's place meanwhile is read.
+fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+                                std::string& cause, const fileReading& how) {
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (how.followLink ? 0 : O_NOFOLLOW);
+  const openFile file(::open(path.c_str(), flags));
+  if (file.get() < 0) {
+    const int error = errno;
+    fileReadOutcome outcome = fileReadOutcome::unopened;
+    if (error == ENOENT || error == ENOTDIR) outcome = fileReadOutcome::missing;
+    if (error == ELOOP && !how.followLink) outcome = fileReadOutcome::notRegular;
+    if (error == ENXIO) outcome = fileReadOutcome::notRegular;  // a socket, or a pipe's device without reader
+    cause = outcome == fileReadOutcome::unopened ? causeOf(error) : causeOfOutcome(outcome);
+    return outcome;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    cause = causeOf(errno);
+    return fileReadOutcome::failed;
+  }
+  fileReadOutcome refused = fileReadOutcome::read;
+  if (S_ISDIR(status.st_mode)) {
+    refused = fileReadOutcome::folder;
+  } else if (!S_ISREG(status.st_mode)) {
+    refused = fileReadOutcome::notRegular;
+  } else if (static_cast<std::uintmax_t>(status.st_size) > how.largest) {
+    refused = fileReadOutcome::tooLarge;
+  }
+  if (refused != fileReadOutcome::read) {
+    cause = causeOfOutcome(refused);
+    return refused;
+  }
+  std::vector<char> piece(1u << 16);
+  std::uintmax_t total = 0;
+  for (;;) {
+    const ssize_t got = ::read(file.get(), piece.data(), piece.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      cause = causeOf(errno);
+      return fileReadOutcome::failed;
+    }
+    if (got == 0) return fileReadOutcome::read;
+    total += static_cast<std::uintmax_t>(got);
+    if (total > how.largest) {
+      cause = causeOfOutcome(fileReadOutcome::tooLarge);
+      return fileReadOutcome::tooLarge;
+    }
+    if (!take(piece.data(), static_cast<std::size_t>(got))) return fileReadOutcome::read;
+  }
+}

@@ -1,0 +1,128 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <system_error>
+#include <vector>
+
+#include "platform/fileEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string causeOf(DWORD error) {
+  return std::error_code(static_cast<int>(error), std::system_category()).message();
+}
+
+bool notFound(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
+
+class openHandle {
+ public:
+  explicit openHandle(HANDLE handle) : handle(handle) {}
+  ~openHandle() { close(); }
+  openHandle(const openHandle&) = delete;
+  openHandle& operator=(const openHandle&) = delete;
+  HANDLE get() const { return handle; }
+  void close() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+  }
+  void reset(HANDLE other) {
+    close();
+    handle = other;
+  }
+
+ private:
+  HANDLE handle;
+};
+
+HANDLE openForReading(const fs::path& path, bool reparsePointItself) {
+  return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (reparsePointItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+                     nullptr);
+}
+
+// The reparse tag of an entry opened as itself; 0 when it has none or the system
+// does not tell.
+DWORD reparseTagOf(HANDLE handle) {
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) return 0;
+  return tag.ReparseTag;
+}
+
+}  // namespace
+
+entryKind entryKindOf(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return notFound(GetLastError()) ? entryKind::none : entryKind::other;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    // The search names the tag of the entry itself, without opening what it points to.
+    WIN32_FIND_DATAW found = {};
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return entryKind::link;
+    FindClose(search);
+    if (reparsePointIsLink(attributes, found.dwReserved0)) return entryKind::link;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? entryKind::folder : entryKind::file;
+}
+
+// A file that is a reparse point but no link (a cloud drive's placeholder) is
+// opened again as the file it stands for, so that its provider can give its
+// content.
+fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+                                std::string& cause, const fileReading& how) {
+  openHandle file(openForReading(path, !how.followLink));
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const fileReadOutcome outcome = notFound(error) ? fileReadOutcome::missing : fileReadOutcome::unopened;
+    cause = outcome == fileReadOutcome::missing ? causeOfOutcome(outcome) : causeOf(error);
+    return outcome;
+  }
+  fileReadOutcome refused = fileReadOutcome::read;
+  BY_HANDLE_FILE_INFORMATION information = {};
+  if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information)) {
+    refused = fileReadOutcome::notRegular;
+  } else if (!how.followLink && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (reparsePointIsLink(information.dwFileAttributes, reparseTagOf(file.get()))) {
+      refused = fileReadOutcome::notRegular;
+    } else {
+      file.reset(openForReading(path, false));
+      if (file.get() == INVALID_HANDLE_VALUE) {
+        cause = causeOf(GetLastError());
+        return fileReadOutcome::unopened;
+      }
+    }
+  }
+  if (refused == fileReadOutcome::read && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    refused = fileReadOutcome::folder;
+  }
+  LARGE_INTEGER size = {};
+  if (refused == fileReadOutcome::read && GetFileSizeEx(file.get(), &size) &&
+      static_cast<std::uintmax_t>(size.QuadPart) > how.largest) {
+    refused = fileReadOutcome::tooLarge;
+  }
+  if (refused != fileReadOutcome::read) {
+    cause = causeOfOutcome(refused);
+    return refused;
+  }
+  std::vector<char> piece(1u << 16);
+  std::uintmax_t total = 0;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) {
+      cause = causeOf(GetLastError());
+      return fileReadOutcome::failed;
+    }
+    if (got == 0) return fileReadOutcome::read;
+    total += got;
+    if (total > how.largest) {
+      cause = causeOfOutcome(fileReadOutcome::tooLarge);
+      return fileReadOutcome::tooLarge;
+    }
+    if (!take(piece.data(), got)) return fileReadOutcome::read;
+  }
+}
