@@ -436,6 +436,21 @@ std::string finishInterruptedCommit(const ownedFiles& owned) {
   return finished;
 }
 
+void requireOwnedFilesRegular() {
+  const ownedFiles& owned = heldOwned();
+  std::vector<std::string> names = owned.files;
+  for (const ownedFolder& folder : owned.folders) {
+    for (const std::string& file : folder.files) names.push_back(folder.name + "/" + file);
+  }
+  for (const std::string& name : names) {
+    std::string cause;
+    const fileReadOutcome outcome = readRegularFile(name, [](const char*, std::size_t) { return false; }, cause);
+    if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
+      reportFileFailure(name, "read", cause);
+    }
+  }
+}
+
 void requireWritableWorkingFolder() {
   std::string cause;
   if (!systemFiles::active().writeFlushed(writeCheckName, std::string(), cause) ||

@@ -82,6 +82,12 @@ void commitHeldChanges(const std::string& label = std::string());
 // with nothing changed; a failure is reported as a failed commit is.
 std::string finishInterruptedCommit(const ownedFiles& owned);
 
+// Ends the program with one line naming the first of the owned files that a
+// pipe, a device or the like stands in place of (a link followed): a run reads or
+// replaces each of them, and none of them may be waited for nor taken for a
+// missing file. A run asks before it changes anything.
+void requireOwnedFilesRegular();
+
 // Vornforge's first step: a working folder in which no file can be made is
 // reported (its path and the cause) before any question is asked.
 void requireWritableWorkingFolder();

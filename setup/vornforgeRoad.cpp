@@ -259,6 +259,7 @@ int runVornforge() {
   console& dialogue = console::active();
   printBanner(dialogue);
   requireWritableWorkingFolder();
+  requireOwnedFilesRegular();
   removeOldCampaign(dialogue);
   if (askStartMenu(dialogue) == '1') {
     setUpFromTemplate(dialogue);

@@ -368,6 +368,8 @@ TEST(killedVornholdRunDeathTest, aFolderOrReadOnlyFileInTheWayStopsItsPhaseBefor
     }
     restoreSnapshot(folder.path(), start);
     putInPlace(row);
+    // The obstacle itself stays as it was put there.
+    expected.entries[row.file] = snapshotOf(folder.path()).entries.at(row.file);
 
     runVornholdHere(1, std::string(row.message) + "\nPress 'c' and then ENTER to continue!");
     const folderSnapshot stopped = snapshotOf(folder.path());

@@ -1,13 +1,16 @@
 // Vornhold refuses input it cannot read before it changes anything: an event log
-// or a state that is a folder, a pipe, a device or a link to nothing. Taken for a
-// missing file, the flight would go uncounted while the campaign moved on (a pipe
-// would hang the run, a device never end it).
+// or a state that is a folder, a pipe, a device or a link to nothing, and a pipe
+// in place of any file a run reads or keeps (the databases, the small files, the
+// pilot's, the backup's, the lock file, the journal). Taken for a missing file,
+// the flight would go uncounted while the campaign moved on (a pipe would hang
+// the run, a device never end it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -47,36 +50,61 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
       fs::create_symlink(target, name);
     };
   };
-  const struct {
-    const char* what;
+  struct refusal {
+    std::string what;
     std::function<void()> spoil;
     std::string line;
-  } cases[] = {
-      {"an event log that is a folder", aFolder("kill.log"), "kill.log could not be read: Is a directory"},
-      {"an event log that is a link to nothing", aLinkTo("kill.log", "gone.log"),
-       "kill.log could not be read: No such file or directory"},
-      {"an event log that is a link to a device", aLinkTo("kill.log", "/dev/zero"),
-       "kill.log could not be read: it is not a regular file"},
-#ifndef _WIN32
-      {"an event log that is a pipe", [] { ::mkfifo("kill.log", 0644); },
-       "kill.log could not be read: it is not a regular file"},
-#endif
-      {"a state that is a folder", aFolder("VORNMission.state"), "VORNMission.state could not be read: Is a directory"},
-      {"a state that is a link to a device", aLinkTo("VORNMission.state", "/dev/zero"),
-       "VORNMission.state could not be read: it is not a regular file"},
+    bool greeted;  // the line comes after the greeting: the lock and a journal are looked at before it
   };
-  for (const auto& c : cases) {
+  std::vector<refusal> cases = {
+      {"an event log that is a folder", aFolder("kill.log"), "kill.log could not be read: Is a directory", true},
+      {"an event log that is a link to nothing", aLinkTo("kill.log", "gone.log"),
+       "kill.log could not be read: No such file or directory", true},
+      {"an event log that is a link to a device", aLinkTo("kill.log", "/dev/zero"),
+       "kill.log could not be read: it is not a regular file", true},
+      {"a state that is a folder", aFolder("VORNMission.state"), "VORNMission.state could not be read: Is a directory",
+       true},
+      {"a state that is a link to a device", aLinkTo("VORNMission.state", "/dev/zero"),
+       "VORNMission.state could not be read: it is not a regular file", true},
+  };
+#ifndef _WIN32
+  const auto aPipe = [](std::string name) {
+    return [name] {
+      fs::remove(name);
+      ::mkfifo(name.c_str(), 0644);
+    };
+  };
+  for (const char* name : {"kill.log", "VORNMission.state", "VORNMission.mis", "planes.dat", "chiefs.dat",
+                           "factories.dat", "subcontractors.dat", "facilities.dat", "static.dat", "campaignTime",
+                           "mode", "MissionCount", "cBlitz", "ranks", "pilotLogBook", "DataBackup/VORNMission.state",
+                           "DataBackup/planes.dat"}) {
+    cases.push_back({std::string("a pipe as ") + name, aPipe(name),
+                     std::string(name) + " could not be read: it is not a regular file", true});
+  }
+  cases.push_back({"a pipe as the journal", aPipe("vorn-commit.journal"),
+                   "vorn-commit.journal could not be carried out: it is not a file", false});
+  cases.push_back({"a pipe as the lock file", aPipe("vorn-run.lock"),
+                   (folder.path() / "vorn-run.lock").string() + " could not be opened: it is not a regular file",
+                   false});
+#endif
+  for (const refusal& c : cases) {
     restoreSnapshot(folder.path(), campaign);
     c.spoil();
     const folderSnapshot before = snapshotOf(folder.path());
+    const fs::file_status lockBefore = fs::symlink_status("vorn-run.lock");
     EXPECT_EXIT(
         {
           scriptedErrorConsole screen("c\n");
           std::_Exit(runVornhold());
         },
-        ::testing::ExitedWithCode(1), "^Please wait...\n\n\n" + c.line + "\nPress 'c' and then ENTER to continue!\n$")
+        ::testing::ExitedWithCode(1),
+        std::string(c.greeted ? "^Please wait...\n\n\n" : "^") + c.line + "\nPress 'c' and then ENTER to continue!\n$")
         << c.what;
     const folderSnapshot after = snapshotOf(folder.path());
     EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    // The lock file is no part of a snapshot; one that a run could not take stays as it was.
+    if (fs::exists(lockBefore)) {
+      EXPECT_EQ(fs::symlink_status("vorn-run.lock").type(), lockBefore.type()) << c.what;
+    }
   }
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/commitJournal.h"
 #include "platform/contentChecksum.h"
@@ -187,16 +190,26 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
   fs::create_directories("outside/folder");
   writeOnDisk("precious.txt", "above\n");
   writeOnDisk("outside/precious.txt", "beside\n");
+  writeOnDisk("outside/folder/planes.dat", "beside the campaign\n");
   const std::string absolute = (folder.path() / "precious.txt").generic_string();
   const commitJournal whole = {"next mission", {replacing("planes.dat", "new planes\n"), removing("kill.log")}};
   const std::string wholeText = journalText(whole);
   std::string otherStep = wholeText;
   otherStep.replace(otherStep.find("kill.log"), 8, "mode");
-  const struct {
-    const char* what;
+  // A journal as a run writes it, but far larger than any run's.
+  commitJournal oversized = whole;
+  oversized.label.assign(largestJournal, 'x');
+  const auto theBackupAsALink = [] {
+    fs::remove("DataBackup");
+    fs::create_directory_symlink("../outside/folder", "DataBackup");
+  };
+  struct refusal {
+    std::string what;
     std::string journal;
     std::string why;
-  } cases[] = {
+    std::function<void()> arrange = [] {};
+  };
+  std::vector<refusal> cases = {
       {"an absolute name", journalText({"", {removing(absolute)}}), "precious.txt is not a file of this campaign"},
       {"a climb", journalText({"", {removing("../outside/precious.txt")}}),
        "\\.\\./outside/precious.txt is not a file of this campaign"},
@@ -209,19 +222,32 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
        "is not a file of this campaign"},
       {"a file not of the campaign", journalText({"", {replacing("notes.txt", "x"), removing("kill.log")}}),
        "notes.txt is not a file of this campaign"},
+      {"a file in the backup that no backup holds", journalText({"", {removing("DataBackup/notes.txt")}}),
+       "DataBackup/notes.txt is not a file of this campaign"},
+      {"a backup's file behind a link", journalText({"", {removing("DataBackup/planes.dat"), removing("kill.log")}}),
+       "DataBackup/planes.dat lies behind the link DataBackup", theBackupAsALink},
       {"a cut journal", wholeText.substr(0, wholeText.size() / 2), "it is damaged"},
       {"a wrong checksum", otherStep, "it is damaged"},
       {"the journal of an older version", "vorn-commit 1\nlabel\tnext mission\nremove\tkill.log\nend\n",
        "it is damaged"},
+      {"a journal larger than any run writes", journalText(oversized), "it is damaged"},
       {"a label without steps", journalText({"next mission", {}}), "it has no steps"},
       {"a missing temporary file and the old target", wholeText,
        "planes.dat.vorn-new is missing and planes.dat does not hold its new content"},
   };
-  for (const auto& c : cases) {
+  std::error_code noLinks;
+  fs::create_symlink("elsewhere", folder.path() / "probe", noLinks);
+  fs::remove(folder.path() / "probe");
+  if (noLinks) {
+    cases.erase(std::remove_if(cases.begin(), cases.end(), [](const refusal& c) { return c.what.find("link") != std::string::npos; }),
+                cases.end());
+  }
+  for (const refusal& c : cases) {
     fs::current_path(folder.path() / "campaign");
     writeOnDisk("planes.dat", "old planes\n");
     writeOnDisk("kill.log", "a flight\n");
     writeOnDisk(commitJournalName, c.journal);
+    c.arrange();
     const folderSnapshot before = snapshotOf(folder.path());
     EXPECT_EXIT(
         {
@@ -235,6 +261,10 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
     const folderSnapshot after = snapshotOf(folder.path());
     EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
     EXPECT_TRUE(fs::is_directory(folder.path() / "outside/folder")) << c.what;
+    if (fs::is_symlink(fs::symlink_status("DataBackup"))) {
+      fs::remove("DataBackup");
+      fs::create_directory("DataBackup");
+    }
     fs::current_path(folder.path());
   }
 
@@ -419,4 +449,112 @@ TEST(heldChanges, aFileThatIsALinkIsReplacedOrRemovedItselfAndWhatItPointsToStay
   EXPECT_FALSE(fs::exists(fs::symlink_status("chiefs.dat")));
   EXPECT_EQ(folder.read(outside.string()), "outside\n");
   fs::remove(outside);
+}
+
+// The commit's own check of what it may change: a file the campaign does not
+// own, or one behind a link in its folder's place, stops it before anything is
+// written, beside the campaign or behind the link.
+TEST(heldChangesDeathTest, aFileOutsideTheCampaignStopsTheCommitBeforeItIsDecided) {
+  tempFolder folder;
+  fs::create_directories("campaign");
+  fs::create_directories("outside");
+  writeOnDisk("outside/planes.dat", "beside the campaign\n");
+  std::error_code noLinks;
+  fs::create_directory_symlink("../outside", "campaign/DataBackup", noLinks);
+  const struct {
+    const char* what;
+    const char* target;
+    std::string line;
+  } cases[] = {
+      {"a file not of the campaign", "notes.txt", "notes.txt could not be written: it is not a file of this campaign"},
+      {"a file behind a link", "DataBackup/planes.dat",
+       "DataBackup/planes.dat could not be written: it lies behind the link DataBackup"},
+  };
+  for (const auto& c : cases) {
+    if (noLinks && std::string(c.target).find('/') != std::string::npos) continue;
+    fs::current_path(folder.path() / "campaign");
+    writeOnDisk("first", "old first\n");
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"first"}, {{"DataBackup", {"planes.dat"}}}));
+          writeWholeFile("first", "new first\n");
+          writeWholeFile(c.target, "new\n");
+          commitHeldChanges();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "^" + c.line + "\nPress 'c'")
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    fs::current_path(folder.path());
+  }
+}
+
+namespace {
+
+// Takes a temporary file away just before it is renamed over its target, as
+// something outside the run might.
+class temporaryTakenAway : public systemFiles {
+ public:
+  temporaryTakenAway() { systemFiles::setActive(this); }
+  ~temporaryTakenAway() override { systemFiles::setActive(nullptr); }
+  temporaryTakenAway(const temporaryTakenAway&) = delete;
+  temporaryTakenAway& operator=(const temporaryTakenAway&) = delete;
+
+  bool replace(const fs::path& from, const fs::path& to, std::string& cause) override {
+    std::error_code ignored;
+    if (to == "two") fs::remove(from, ignored);
+    return systemFiles::replace(from, to, cause);
+  }
+};
+
+}  // namespace
+
+// A commit under way does what its journal says or fails: a temporary file gone
+// at its rename is not passed over as if its content were in place.
+TEST(heldChangesDeathTest, aTemporaryFileGoneBeforeItsRenameFailsTheCommit) {
+  tempFolder folder;
+  writeOnDisk("one", "old one\n");
+  writeOnDisk("two", "old two\n");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        temporaryTakenAway meddling;
+        heldChanges held(owning({"one", "two"}));
+        writeWholeFile("one", "new one\n");
+        writeWholeFile("two", "new two\n");
+        commitHeldChanges();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "^two could not be written: .+\nPress 'c'");
+}
+
+// A backup made where a link leads to the very folder it copies from: whatever
+// the link's folder holds, the backup's own folder is made with every file.
+TEST(heldChanges, aFolderMadeInALinksPlaceGetsEveryFileOfTheUnit) {
+  tempFolder folder;
+  fs::create_directories("campaign");
+  fs::create_directories("saved");
+  for (const char* name : {"a.txt", "b.txt"}) {
+    writeOnDisk(std::string("campaign/") + name, std::string("content of ") + name);
+    writeOnDisk(std::string("saved/") + name, std::string("content of ") + name);
+  }
+  std::error_code noLinks;
+  fs::create_directory_symlink("../saved", "campaign/DataBackup", noLinks);
+  if (noLinks) GTEST_SKIP() << "no links on this system";
+  fs::current_path(folder.path() / "campaign");
+  {
+    heldChanges held(owning({"a.txt", "b.txt"}, {{"DataBackup", {"a.txt", "b.txt"}}}));
+    makeFolder("DataBackup");
+    for (const char* name : {"a.txt", "b.txt"}) copyWholeFile(name, std::string("DataBackup/") + name);
+    commitHeldChanges();
+  }
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DataBackup")));
+  for (const char* name : {"a.txt", "b.txt"}) {
+    EXPECT_EQ(folder.read(std::string("campaign/DataBackup/") + name), std::string("content of ") + name);
+    EXPECT_EQ(folder.read(std::string("saved/") + name), std::string("content of ") + name);
+  }
+  fs::current_path(folder.path());
 }

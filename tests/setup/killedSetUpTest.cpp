@@ -52,7 +52,8 @@ void sweepVornforge(faultyFiles::fault kind) {
   std::ifstream example(examples + "/template.mis", std::ios::binary);
   std::ostringstream text;
   text << example.rdbuf();
-  const folderSnapshot start = {{"template.mis", text.str()}};
+  folderSnapshot start;
+  start["template.mis"] = text.str();
   long operations = 0;
   runVornforgeFrom(folder, start, &operations);
   const folderSnapshot finished = snapshotOf(folder.path());
