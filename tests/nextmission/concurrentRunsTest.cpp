@@ -4,7 +4,9 @@
 // changed anything; once the first is killed, the next run goes on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 #include <string>
 
 #include "exampleFiles.h"
@@ -14,6 +16,9 @@
 #include "support/programProcess.h"
 #include "support/tempFolder.h"
 #include "support/windowsText.h"
+#include "world/core/campaignFileNames.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -127,6 +132,48 @@ TEST_P(concurrentRuns, aSecondRunIsRefusedUnchangedWhileTheFirstLivesAndGoesOnOn
   EXPECT_EQ(later.finish(), 0) << later.output();
   EXPECT_EQ(later.output().find(printedLines(anotherRunMessage)), std::string::npos) << later.output();
   EXPECT_NE(later.output().find(row.laterDone), std::string::npos) << later.output();
+}
+
+// On POSIX anyone may remove the lock file while a run holds it open; Windows
+// refuses. Either way no second run works beside the first, and a first run whose
+// lock file was taken from it changes nothing more: it cannot tell whether a
+// second run has worked meanwhile.
+TEST(concurrentRuns, aLockFileRemovedAtAPauseLetsNoSecondRunInAndTheFirstChangesNothingMore) {
+  tempFolder folder;
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  programProcess vornforge(pathOf(program::vornforge), folder.path());
+  ASSERT_NO_FATAL_FAILURE(waitAtEditPause(vornforge));
+  const fs::path lockFile = folder.path() / runLockFileName;
+  std::error_code error;
+  const bool removed = fs::remove(lockFile, error);
+#ifdef _WIN32
+  EXPECT_FALSE(removed);
+#else
+  EXPECT_TRUE(removed) << error.message();
+#endif
+  const folderSnapshot atPause = snapshotOf(folder.path());
+  {
+    programProcess vornhold(pathOf(program::vornhold), folder.path());
+    vornhold.write("c\n");
+    EXPECT_EQ(vornhold.finish(), 1);
+    EXPECT_EQ(vornhold.output(), printedLines(std::string(anotherRunMessage) + pauseLine + "\n"));
+  }
+  const folderSnapshot afterSecond = snapshotOf(folder.path());
+  EXPECT_TRUE(afterSecond == atPause) << differencesOf(atPause, afterSecond);
+
+  vornforge.write(setUpAnswers().substr(answersWithoutLast(4).size()));
+  if (!removed) {
+    EXPECT_EQ(vornforge.finish(), 0) << vornforge.output();
+    return;
+  }
+  EXPECT_EQ(vornforge.finish(), 1) << vornforge.output();
+  EXPECT_NE(vornforge.output().find(printedLines(lockFile.string() +
+                                                 " could not be kept: it was removed or replaced while this run was "
+                                                 "working\n" + pauseLine)),
+            std::string::npos)
+      << vornforge.output();
+  const folderSnapshot afterFirst = snapshotOf(folder.path());
+  EXPECT_TRUE(afterFirst == atPause) << differencesOf(atPause, afterFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(twoPrograms, concurrentRuns, ::testing::ValuesIn(pairs),

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "campaign/files/campaignFileSet.h"
 #include "exampleFiles.h"
@@ -149,3 +150,72 @@ INSTANTIATE_TEST_SUITE_P(
                       lossCase{"ordinaryFlight", "a run after an ordinary flight", road::vornhold, "run01.log"},
                       lossCase{"pilotsDeath", "a run after the pilot's death", road::vornhold, "run08.log"}),
     [](const ::testing::TestParamInfo<lossCase>& info) { return std::string(info.param.name); });
+
+// The power lost just after a run has ended, before the removal of its last
+// journal was flushed, and then a new flight: the next run counts it, whatever
+// the disk kept. And the power lost anywhere in that next run while the earlier
+// removal may still be unsure: the run after it ends as the two flights
+// evaluated without a loss (an old journal never comes back beside the new
+// run's temporary files of the same names).
+TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunIsCounted) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  tempFolder folder;
+  const fs::path records = folder.path().string() + ".losses";
+  const std::string secondLog = hostFile(plays + "/run02.log");
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  runToTheEnd(road::vornforge, folder);
+  folder.write("kill.log", hostFile(plays + "/run01.log"));
+  const diskImage flown{snapshotOf(folder.path()), {}};
+  runToTheEnd(road::vornhold, folder);
+  folder.write("kill.log", secondLog);
+  runToTheEnd(road::vornhold, folder);
+  const folderSnapshot bothEvaluated = snapshotOf(folder.path());
+
+  restoreImage(folder.path(), flown);
+  fs::create_directories(records / "first");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        powerLossFiles recording(records / "first");
+        const int code = runVornhold();
+        recording.recordTo(records / "end");
+        std::_Exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const folderSnapshot firstEvaluated = snapshotOf(folder.path());
+  const std::vector<diskImage> afterTheEnd = crashStatesOf(records / "end");
+  EXPECT_GT(afterTheEnd.size(), 1u);
+  for (const diskImage& left : afterTheEnd) {
+    restoreImage(folder.path(), left);
+    folder.write("kill.log", secondLog);
+    runAfterTheLoss(road::vornhold, folder);
+    const folderSnapshot repeated = snapshotOf(folder.path());
+    EXPECT_TRUE(repeated == bothEvaluated) << "power lost after the run: " << differencesOf(bothEvaluated, repeated);
+  }
+
+  restoreSnapshot(folder.path(), firstEvaluated);
+  folder.write("kill.log", secondLog);
+  fs::create_directories(records / "second");
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        powerLossFiles recording(records / "second", records / "end");
+        std::_Exit(runVornhold());
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::set<diskImage> tried;
+  long losses = 0;
+  for (long at = 1; fs::exists(records / "second" / std::to_string(at)); ++at) {
+    ++losses;
+    for (const diskImage& left : crashStatesOf(records / "second" / std::to_string(at))) {
+      if (!tried.insert(withoutLooseTemporaries(left)).second) continue;
+      restoreImage(folder.path(), left);
+      runAfterTheLoss(road::vornhold, folder);
+      const folderSnapshot repeated = snapshotOf(folder.path());
+      EXPECT_TRUE(repeated == bothEvaluated)
+          << "power lost at operation " << at << " of the next run: " << differencesOf(bothEvaluated, repeated);
+    }
+  }
+  fs::remove_all(records);
+  EXPECT_GT(losses, 10);
+}

@@ -56,7 +56,7 @@ void apply(diskImage& image, const powerLossFiles::unsure& change) {
   }
 }
 
-// Files and folders whose folder the disk lost are lost with it.
+// Files whose folder the disk lost are lost with it.
 diskImage withoutOrphans(diskImage image) {
   for (auto file = image.files.begin(); file != image.files.end();) {
     const std::string folder = folderOf(file->first);
@@ -65,17 +65,82 @@ diskImage withoutOrphans(diskImage image) {
   return image;
 }
 
-}  // namespace
+void writeRecord(const fs::path& record, const diskImage& sure, const std::vector<powerLossFiles::unsure>& pending) {
+  std::ofstream out(record, std::ios::binary);
+  put(out, std::to_string(sure.files.size()));
+  for (const auto& [name, content] : sure.files) {
+    put(out, name);
+    put(out, content);
+  }
+  put(out, std::to_string(sure.folders.size()));
+  for (const std::string& name : sure.folders) put(out, name);
+  put(out, std::to_string(pending.size()));
+  for (const powerLossFiles::unsure& change : pending) {
+    put(out, std::to_string(static_cast<int>(change.what)));
+    put(out, change.folder);
+    put(out, change.path);
+    put(out, change.to);
+    put(out, change.content);
+  }
+}
 
-powerLossFiles::powerLossFiles(fs::path records) : root(fs::current_path()), records(std::move(records)) {
+bool readRecord(const fs::path& record, diskImage& sure, std::vector<powerLossFiles::unsure>& pending) {
+  std::ifstream in(record, std::ios::binary);
+  std::size_t count = 0;
+  std::string name;
+  std::string content;
+  if (!takeCount(in, count)) return false;
+  for (std::size_t i = 0; i < count && take(in, name) && take(in, content); ++i) sure.files[name] = content;
+  if (!takeCount(in, count)) return false;
+  for (std::size_t i = 0; i < count && take(in, name); ++i) sure.folders.insert(name);
+  if (!takeCount(in, count)) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    powerLossFiles::unsure change;
+    std::string kind;
+    if (!take(in, kind) || !take(in, change.folder) || !take(in, change.path) || !take(in, change.to) ||
+        !take(in, change.content)) {
+      return false;
+    }
+    change.what = static_cast<powerLossFiles::unsure::kind>(std::stoi(kind));
+    pending.push_back(change);
+  }
+  return true;
+}
+
+// The working folder's files and folders as they are, the lock file left out.
+diskImage imageOnDisk(const fs::path& root) {
+  diskImage image;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = entry.path().lexically_relative(root).generic_string();
     if (entry.is_directory()) {
-      sure.folders.insert(name);
+      image.folders.insert(name);
     } else if (entry.is_regular_file() && entry.path().filename() != runLockFileName) {
-      sure.files[name] = contentOf(entry.path());
+      image.files[name] = contentOf(entry.path());
     }
   }
+  return image;
+}
+
+}  // namespace
+
+powerLossFiles::powerLossFiles(fs::path records, const fs::path& continuing)
+    : root(fs::current_path()), records(std::move(records)) {
+  readRecord(continuing, sure, pending);
+  now = sure;
+  for (const unsure& change : pending) apply(now, change);
+  // What the folder holds beyond the record was put there from outside, and is sure.
+  const diskImage disk = imageOnDisk(root);
+  for (const auto& [name, content] : disk.files) {
+    const auto known = now.files.find(name);
+    if (known != now.files.end() && known->second == content) continue;
+    sure.files[name] = content;
+    now.files[name] = content;
+  }
+  systemFiles::setActive(this);
+}
+
+powerLossFiles::powerLossFiles(fs::path records)
+    : root(fs::current_path()), records(std::move(records)), sure(imageOnDisk(root)) {
   now = sure;
   systemFiles::setActive(this);
 }
@@ -97,23 +162,10 @@ void powerLossFiles::countOne(const unsure* cut) {
   if (records.empty()) return;
   std::vector<unsure> unsureHere = pending;
   if (cut != nullptr) unsureHere.push_back(*cut);
-  std::ofstream out(records / std::to_string(counted), std::ios::binary);
-  put(out, std::to_string(sure.files.size()));
-  for (const auto& [name, content] : sure.files) {
-    put(out, name);
-    put(out, content);
-  }
-  put(out, std::to_string(sure.folders.size()));
-  for (const std::string& name : sure.folders) put(out, name);
-  put(out, std::to_string(unsureHere.size()));
-  for (const unsure& change : unsureHere) {
-    put(out, std::to_string(static_cast<int>(change.what)));
-    put(out, change.folder);
-    put(out, change.path);
-    put(out, change.to);
-    put(out, change.content);
-  }
+  writeRecord(records / std::to_string(counted), sure, unsureHere);
 }
+
+void powerLossFiles::recordTo(const fs::path& record) const { writeRecord(record, sure, pending); }
 
 // The image says what is sure, so the disk is not asked to flush anything: a
 // sweep of hundreds of runs would mostly wait for it.
@@ -181,27 +233,9 @@ bool powerLossFiles::flushFolder(const fs::path& folder, std::string&) {
 }
 
 std::vector<diskImage> crashStatesOf(const fs::path& record) {
-  std::ifstream in(record, std::ios::binary);
   diskImage sure;
   std::vector<powerLossFiles::unsure> pending;
-  std::size_t count = 0;
-  std::string name;
-  std::string content;
-  if (!takeCount(in, count)) return {};
-  for (std::size_t i = 0; i < count && take(in, name) && take(in, content); ++i) sure.files[name] = content;
-  if (!takeCount(in, count)) return {};
-  for (std::size_t i = 0; i < count && take(in, name); ++i) sure.folders.insert(name);
-  if (!takeCount(in, count)) return {};
-  for (std::size_t i = 0; i < count; ++i) {
-    powerLossFiles::unsure change;
-    std::string kind;
-    if (!take(in, kind) || !take(in, change.folder) || !take(in, change.path) || !take(in, change.to) ||
-        !take(in, change.content)) {
-      return {};
-    }
-    change.what = static_cast<powerLossFiles::unsure::kind>(std::stoi(kind));
-    pending.push_back(change);
-  }
+  if (!readRecord(record, sure, pending)) return {};
 
   // Which of the unsure operations the disk kept, as a list of flags.
   std::vector<std::vector<bool>> kept = {std::vector<bool>(pending.size(), false),

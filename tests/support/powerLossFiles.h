@@ -5,10 +5,11 @@
 // written flushed has its content on the disk, but a folder's entries (a file
 // made, renamed or removed in it, a folder made or removed) are sure only once
 // the folder has been flushed. Nothing is flushed for real: the image is what
-// counts. At the Nth operation (a write, a rename, a
-// removal, a folder made, removed or flushed) the process stops there, as the
-// power would, and leaves in `record` the sure image and the operations not yet
-// sure, the Nth among them when it is a write, cut to its first half.
+// counts. Before each operation (a write, a rename, a removal, a folder made,
+// removed or flushed) it records what a power loss right there would leave, and
+// goes on: the Nth record, in the folder of records, holds the sure image and
+// the operations not yet sure, the Nth among them when it is a write, cut to its
+// first half.
 //
 // `crashStatesOf` turns such a record into the folders the disk may hold after
 // the power is back: none of the unsure operations kept, all of them, all but
@@ -38,6 +39,11 @@ class powerLossFiles : public systemFiles {
   // Takes the working folder as it is as sure (everything in it flushed); with
   // an empty `records`, nothing is recorded.
   explicit powerLossFiles(std::filesystem::path records);
+  // Goes on from the end of an earlier run recorded in `continuing` (`recordTo`):
+  // what that run left unsure stays unsure (a later process's flush makes it
+  // sure), and whatever the folder holds beyond it was put there from outside
+  // and is sure.
+  powerLossFiles(std::filesystem::path records, const std::filesystem::path& continuing);
   ~powerLossFiles() override;
   powerLossFiles(const powerLossFiles&) = delete;
   powerLossFiles& operator=(const powerLossFiles&) = delete;
@@ -50,6 +56,9 @@ class powerLossFiles : public systemFiles {
   bool flushFolder(const std::filesystem::path& folder, std::string& cause) override;
 
   // An operation on the folder's entries that the disk does not yet surely hold.
+  // Records what a loss now, after the last operation, would leave, in `record`.
+  void recordTo(const std::filesystem::path& record) const;
+
   struct unsure {
     enum class kind { write, rename, remove, makeFolder, removeFolder } what = kind::write;
     std::string folder;  // whose entries it changes ("." for the working folder)
