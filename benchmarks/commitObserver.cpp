@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,6 @@
 #include "platform/contentChecksum.h"
 #include "platform/fileEntry.h"
 #include "platform/fileFailureReport.h"
-#include "platform/heldChanges.h"
 #include "platform/numberText.h"
 #include "platform/ownedFiles.h"
 #include "platform/systemFiles.h"
@@ -85,6 +84,8 @@ bool emptyFolderOrLink(const fs::path& path) {
 }
 
 }  // namespace
+
+const char* const temporaryFileEnding = ".vorn-new";
 
 std::string temporaryOf(const journalStep& step) { return step.target + temporaryFileEnding; }
 

@@ -31,6 +31,10 @@ struct commitJournal {
   std::vector<journalStep> steps;
 };
 
+// A temporary file bears its target's name with this ending, in its target's
+// folder, so that nothing else takes its name.
+extern const char* const temporaryFileEnding;
+
 // The temporary file that holds a replacement's new content.
 std::string temporaryOf(const journalStep& step);
 

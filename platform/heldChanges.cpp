@@ -16,7 +16,6 @@
 
 namespace fs = std::filesystem;
 
-const char* const temporaryFileEnding = ".vorn-new";
 const char* const commitJournalName = "vorn-commit.journal";
 const char* const anotherRunMessage =
     "Another run is working in this folder; please let it finish, then start this program again.\n";
@@ -462,7 +461,10 @@ void requireWritableWorkingFolder() {
 
 void holdWrite(const std::string& path, std::string bytes) { hold(path, false, false, std::move(bytes)); }
 
-// A link, a folder or a file that does not open is removed whatever it holds.
+// A file is removed only while it holds what it holds now. A link, or an entry
+// that does not read as a file, has no content to guard and is removed as it
+// is; a folder in the file's place stops the commit before anything is written
+// (`replaceable`).
 void holdRemoval(const std::string& path) {
   std::string found;
   const bool guarded = regularFileContent(path, found);

@@ -36,9 +36,10 @@
 struct heldFile {
   std::string name;  // as its writer named it, for messages
   bool removed = false;
-  std::string bytes;  // the new content, unless removed
-  // A removal of a file that held `bytes` when it was asked for: the file is
-  // removed only when it still holds them as the unit commits.
+  // The new content; for a guarded removal, the content the file held when its
+  // removal was asked for, which it must still hold to be removed as the unit
+  // commits.
+  std::string bytes;
   bool guarded = false;
   std::shared_ptr<const textFileLines> lines;  // the content's lines, once asked for
   unsigned long long version = 0;              // of the content (platform/fileCache.h)
@@ -98,9 +99,8 @@ void holdRemoval(const std::string& path);
 void holdFolder(const std::string& path);
 void holdFolderRemovalIfEmpty(const std::string& path);
 
-// The names the unit's own files bear, so that nothing else takes them: a
-// temporary file is its target's name with this ending, in its target's folder.
-extern const char* const temporaryFileEnding;
+// The name of the unit's journal (platform/commitJournal.h), which nothing else
+// may take.
 extern const char* const commitJournalName;
 
 // The one line a run prints when another run holds the working folder's lock.

@@ -16,6 +16,7 @@
 #include "campaign/files/campaignFileSet.h"
 #include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
+#include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
 #include "setup/vornforgeRoad.h"
 #include "support/exampleSetUpAnswers.h"

@@ -61,7 +61,7 @@ std::string printedByVornhold(const tempFolder& folder, const std::string& answe
 
 }  // namespace
 
-TEST(vornholdRoad, anEmptyFolderIsToldToRunVornforgeAndGetsNoFile) {
+TEST(vornholdRoad, anEmptyFolderIsToldToRunVornforgeAndGetsNoCampaignFile) {
   tempFolder folder;
   scriptedConsole screen("c\n");
   EXPECT_EQ(runVornhold(), 0);
@@ -70,7 +70,7 @@ TEST(vornholdRoad, anEmptyFolderIsToldToRunVornforgeAndGetsNoFile) {
             "The campaign hasn' t been initialized yet.\n"
             "Please, run the Vornforge.exe.\n\n"
             "Press 'c' and then ENTER to continue!\n");
-  EXPECT_TRUE(snapshotOf(folder.path()).empty());
+  EXPECT_TRUE(snapshotOf(folder.path()) == folderSnapshot());
 }
 
 // The aircraft questions come when "planes.dat" is missing, as after its damage

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "campaign/files/campaignFileSet.h"
+#include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
 #include "setup/vornforgeRoad.h"
 #include "support/exampleSetUpAnswers.h"

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
 #include "support/scriptedConsole.h"
@@ -213,6 +217,16 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
          fs::create_directory("saved/planes.dat");
        },
        "2\nsaved\n", "planes.dat could not be read: Is a directory\n\n"},
+#ifndef _WIN32
+      {"a backup whose planes.dat is a pipe",
+       [&](const tempFolder& folder) {
+         backupWithout("")(folder);
+         ::mkfifo("saved/planes.dat", 0644);
+       },
+       "2\nsaved\n", "planes.dat could not be read: it is not a regular file\n\n"},
+      {"a pipe in place of the Blitz setting", [](const tempFolder&) { ::mkfifo("cBlitz", 0644); }, "1\nplan.mis\nc\n",
+       "old campaign.\n\ncBlitz could not be read: it is not a regular file\n"},
+#endif
   };
   for (const auto& c : cases) {
     tempFolder folder;
