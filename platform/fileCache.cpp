@@ -181,9 +181,7 @@ bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
 bool contentOnDisk(const std::string& absolute, const std::string& named, std::string& content) {
   std::string cause;
   const fileReadOutcome outcome = readRegularFile(absolute, content, cause);
-  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
-    reportFileFailure(named, "read", cause);
-  }
+  refuseUnreadable(named, outcome, cause);
   return outcome == fileReadOutcome::read;
 }
 

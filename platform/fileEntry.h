@@ -53,5 +53,8 @@ fileReadOutcome readRegularFile(const std::filesystem::path& path,
 fileReadOutcome readRegularFile(const std::filesystem::path& path, std::string& content, std::string& cause,
                                 const fileReading& how = fileReading());
 
+// Opens `path` (a link followed) and reads nothing: whether a regular file opens.
+fileReadOutcome openRegularFile(const std::filesystem::path& path, std::string& cause);
+
 // The cause for the outcomes that say it without the system.
 std::string causeOfOutcome(fileReadOutcome outcome);

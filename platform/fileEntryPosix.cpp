@@ -16,16 +16,18 @@ std::string causeOf(int error) { return std::error_code(error, std::generic_cate
 
 class openFile {
  public:
-  explicit openFile(int descriptor) : descriptor(descriptor) {}
-  ~openFile() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
+  openFile() = default;
+  ~openFile() { reset(-1); }
   openFile(const openFile&) = delete;
   openFile& operator=(const openFile&) = delete;
   int get() const { return descriptor; }
+  void reset(int other) {
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = other;
+  }
 
  private:
-  int descriptor;
+  int descriptor = -1;
 };
 
 }  // namespace
@@ -39,38 +41,52 @@ entryKind entryKindOf(const fs::path& path) {
   return entryKind::other;
 }
 
-// Opened without a wait (a pipe would wait for a writer), then judged by what
-// was opened, so that nothing put in the name's place meanwhile is read.
-fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
-                                std::string& cause, const fileReading& how) {
+namespace {
+
+// Opens without a wait (a pipe would wait for a writer), then judges what was
+// opened, so that nothing put in the name's place meanwhile is read. `file`
+// holds the open file when the outcome is `read`.
+fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::string& cause, openFile& file) {
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (how.followLink ? 0 : O_NOFOLLOW);
-  const openFile file(::open(path.c_str(), flags));
+  file.reset(::open(path.c_str(), flags));
   if (file.get() < 0) {
     const int error = errno;
     fileReadOutcome outcome = fileReadOutcome::unopened;
     if (error == ENOENT || error == ENOTDIR) outcome = fileReadOutcome::missing;
     if (error == ELOOP && !how.followLink) outcome = fileReadOutcome::notRegular;
-    if (error == ENXIO) outcome = fileReadOutcome::notRegular;  // a socket, or a pipe's device without reader
+    if (error == ENXIO) outcome = fileReadOutcome::notRegular;  // a socket, or a device without its driver
     cause = outcome == fileReadOutcome::unopened ? causeOf(error) : causeOfOutcome(outcome);
     return outcome;
   }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
     cause = causeOf(errno);
-    return fileReadOutcome::failed;
+    return fileReadOutcome::unopened;
   }
-  fileReadOutcome refused = fileReadOutcome::read;
+  fileReadOutcome outcome = fileReadOutcome::read;
   if (S_ISDIR(status.st_mode)) {
-    refused = fileReadOutcome::folder;
+    outcome = fileReadOutcome::folder;
   } else if (!S_ISREG(status.st_mode)) {
-    refused = fileReadOutcome::notRegular;
+    outcome = fileReadOutcome::notRegular;
   } else if (static_cast<std::uintmax_t>(status.st_size) > how.largest) {
-    refused = fileReadOutcome::tooLarge;
+    outcome = fileReadOutcome::tooLarge;
   }
-  if (refused != fileReadOutcome::read) {
-    cause = causeOfOutcome(refused);
-    return refused;
-  }
+  if (outcome != fileReadOutcome::read) cause = causeOfOutcome(outcome);
+  return outcome;
+}
+
+}  // namespace
+
+fileReadOutcome openRegularFile(const fs::path& path, std::string& cause) {
+  openFile file;
+  return openChecked(path, fileReading(), cause, file);
+}
+
+fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+                                std::string& cause, const fileReading& how) {
+  openFile file;
+  const fileReadOutcome opened = openChecked(path, how, cause, file);
+  if (opened != fileReadOutcome::read) return opened;
   std::vector<char> piece(1u << 16);
   std::uintmax_t total = 0;
   for (;;) {

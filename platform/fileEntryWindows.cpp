@@ -70,25 +70,27 @@ entryKind entryKindOf(const fs::path& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? entryKind::folder : entryKind::file;
 }
 
-// A file that is a reparse point but no link (a cloud drive's placeholder) is
-// opened again as the file it stands for, so that its provider can give its
-// content.
-fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
-                                std::string& cause, const fileReading& how) {
-  openHandle file(openForReading(path, !how.followLink));
+namespace {
+
+// Opens `path` and judges the entry opened. A file that is a reparse point but
+// no link (a cloud drive's placeholder) is opened again as the file it stands
+// for, so that its provider can give its content. `file` holds the open file
+// when the outcome is `read`.
+fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::string& cause, openHandle& file) {
+  file.reset(openForReading(path, !how.followLink));
   if (file.get() == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const fileReadOutcome outcome = notFound(error) ? fileReadOutcome::missing : fileReadOutcome::unopened;
     cause = outcome == fileReadOutcome::missing ? causeOfOutcome(outcome) : causeOf(error);
     return outcome;
   }
-  fileReadOutcome refused = fileReadOutcome::read;
+  fileReadOutcome outcome = fileReadOutcome::read;
   BY_HANDLE_FILE_INFORMATION information = {};
   if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information)) {
-    refused = fileReadOutcome::notRegular;
+    outcome = fileReadOutcome::notRegular;
   } else if (!how.followLink && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     if (reparsePointIsLink(information.dwFileAttributes, reparseTagOf(file.get()))) {
-      refused = fileReadOutcome::notRegular;
+      outcome = fileReadOutcome::notRegular;
     } else {
       file.reset(openForReading(path, false));
       if (file.get() == INVALID_HANDLE_VALUE) {
@@ -97,18 +99,30 @@ fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(c
       }
     }
   }
-  if (refused == fileReadOutcome::read && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    refused = fileReadOutcome::folder;
+  if (outcome == fileReadOutcome::read && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    outcome = fileReadOutcome::folder;
   }
   LARGE_INTEGER size = {};
-  if (refused == fileReadOutcome::read && GetFileSizeEx(file.get(), &size) &&
+  if (outcome == fileReadOutcome::read && GetFileSizeEx(file.get(), &size) &&
       static_cast<std::uintmax_t>(size.QuadPart) > how.largest) {
-    refused = fileReadOutcome::tooLarge;
+    outcome = fileReadOutcome::tooLarge;
   }
-  if (refused != fileReadOutcome::read) {
-    cause = causeOfOutcome(refused);
-    return refused;
-  }
+  if (outcome != fileReadOutcome::read) cause = causeOfOutcome(outcome);
+  return outcome;
+}
+
+}  // namespace
+
+fileReadOutcome openRegularFile(const fs::path& path, std::string& cause) {
+  openHandle file(INVALID_HANDLE_VALUE);
+  return openChecked(path, fileReading(), cause, file);
+}
+
+fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+                                std::string& cause, const fileReading& how) {
+  openHandle file(INVALID_HANDLE_VALUE);
+  const fileReadOutcome opened = openChecked(path, how, cause, file);
+  if (opened != fileReadOutcome::read) return opened;
   std::vector<char> piece(1u << 16);
   std::uintmax_t total = 0;
   for (;;) {

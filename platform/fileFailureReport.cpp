@@ -9,3 +9,9 @@ void reportFileFailure(const std::string& name, const std::string& done, const s
   dialogue.waitForC();
   endProgram(1);
 }
+
+void refuseUnreadable(const std::string& name, fileReadOutcome outcome, const std::string& cause) {
+  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
+    reportFileFailure(name, "read", cause);
+  }
+}

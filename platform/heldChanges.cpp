@@ -443,10 +443,7 @@ void requireOwnedFilesRegular() {
   }
   for (const std::string& name : names) {
     std::string cause;
-    const fileReadOutcome outcome = readRegularFile(name, [](const char*, std::size_t) { return false; }, cause);
-    if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
-      reportFileFailure(name, "read", cause);
-    }
+    refuseUnreadable(name, openRegularFile(name, cause), cause);
   }
 }
 

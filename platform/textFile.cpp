@@ -16,27 +16,10 @@ bool forEachTextLine(const std::string& path, const std::function<void(std::stri
   return true;
 }
 
-namespace {
-
-// Opens the file and reads nothing: whether it is a regular file that opens.
-fileReadOutcome openedOnDisk(const std::string& path, std::string& cause) {
-  return readRegularFile(path, [](const char*, std::size_t) { return false; }, cause);
-}
-
-// A pipe, a device or a read that fails is no file the run can take for missing
-// (it would go on without it) nor read (a pipe would wait for a writer).
-void refuseUnreadable(const std::string& path, fileReadOutcome outcome, const std::string& cause) {
-  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
-    reportFileFailure(path, "read", cause);
-  }
-}
-
-}  // namespace
-
 bool fileOpensForReading(const std::string& path) {
   if (const heldFile* held = findHeldFile(cacheKeyOf(path))) return !held->removed;
   std::string cause;
-  const fileReadOutcome outcome = openedOnDisk(path, cause);
+  const fileReadOutcome outcome = openRegularFile(path, cause);
   refuseUnreadable(path, outcome, cause);
   return outcome == fileReadOutcome::read;
 }
@@ -52,7 +35,7 @@ bool regularFileOpens(const std::string& path, std::string& cause) {
     cause = causeOfOutcome(fileReadOutcome::missing);
     return false;
   }
-  return openedOnDisk(path, cause) == fileReadOutcome::read;
+  return openRegularFile(path, cause) == fileReadOutcome::read;
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {
