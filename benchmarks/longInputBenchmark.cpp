@@ -11,9 +11,9 @@
 // starts as a fresh program would, with nothing of the files kept.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "benchmarkFolder.h"
 #include "campaign/clock/campaignDate.h"
 #include "campaign/pilot/pilot.h"
 #include "nextmission/evaluateKillLog.h"
@@ -23,29 +23,7 @@
 #include "world/stores/chiefStore.h"
 #include "world/stores/staticStore.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-class benchmarkFolder {
- public:
-  explicit benchmarkFolder(const std::string& name) : previous(fs::current_path()) {
-    folder = fs::temp_directory_path() / ("vorn-benchmark-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    noteOutsideChanges();
-  }
-  ~benchmarkFolder() {
-    fs::current_path(previous);
-    noteOutsideChanges();
-    fs::remove_all(folder);
-  }
-
- private:
-  fs::path folder;
-  fs::path previous;
-};
 
 // A radar record, then a line of `words` words that names no kind of the store.
 std::string staticFileWithLongLine(int words) {
@@ -58,7 +36,8 @@ std::string staticFileWithLongLine(int words) {
 }
 
 void longDatLine(benchmark::State& state) {
-  benchmarkFolder folder("longDatLine");
+  benchmarkFolder folder("vorn-long-input-benchmark-longDatLine");
+  folder.enter();
   writeWholeFile("static.dat", staticFileWithLongLine(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +86,8 @@ void columnsAsBeforeTheFlight() {
 }
 
 void killLogColumnLines(benchmark::State& state) {
-  benchmarkFolder folder("killLogColumnLines");
+  benchmarkFolder folder("vorn-long-input-benchmark-killLogColumnLines");
+  folder.enter();
   writeWholeFile("campaignTime", "0\n0\n0\n0\n0\n70\n");
   writeWholeFile("kill.log", killLogOfColumnLosses(static_cast<int>(state.range(0))));
   for (auto _ : state) {
@@ -140,7 +120,8 @@ void readAsARunDoes(campaignDate& date, pilot& player) {
 }
 
 void killLogGrowingNames(benchmark::State& state) {
-  benchmarkFolder folder("killLogGrowingNames");
+  benchmarkFolder folder("vorn-long-input-benchmark-killLogGrowingNames");
+  folder.enter();
   writeWholeFile("campaignTime", "0\n0\n0\n0\n0\n70\n");
   const std::string log = killLogOfGrowingNames(static_cast<int>(state.range(0)));
   writeWholeFile("kill.log", log);

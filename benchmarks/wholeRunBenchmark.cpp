@@ -33,6 +33,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +42,7 @@
 #include <system_error>
 #include <vector>
 
+#include "benchmarkFolder.h"
 #include "childProcess.h"
 #include "commitObserver.h"
 #include "generatedTemplate.h"
@@ -71,26 +73,10 @@ int iterationsAt(int scale) {
   }
 }
 
-// The benchmark's own folder under the system's temporary folder, removed when
-// the program ends.
-class workArea {
- public:
-  workArea() : root(fs::temp_directory_path() / ("vorn-whole-run-benchmark-" + std::to_string(::getpid()))) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  ~workArea() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  workArea(const workArea&) = delete;
-  workArea& operator=(const workArea&) = delete;
-  const fs::path root;
-};
-
+// The benchmark's own folder, removed when the program ends.
 const fs::path& area() {
-  static const workArea kept;
-  return kept.root;
+  static const benchmarkFolder kept("vorn-whole-run-benchmark");
+  return kept.path();
 }
 
 void writeFile(const fs::path& path, const std::string& content) {
@@ -428,9 +414,36 @@ void timeWholeRun(benchmark::State& state, runKind kind) {
   state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
 }
 
+// Takes "--iterations=N" out of the arguments: every case then runs N times,
+// whatever its scale (a check that the cases still run wants them once). Zero
+// when it is not given; negative when N is not a positive number.
+int iterationsAsked(int& argc, char** argv) {
+  const std::string flag = "--iterations=";
+  int asked = 0;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.compare(0, flag.size(), flag) != 0) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    const std::string number = argument.substr(flag.size());
+    const bool digits = !number.empty() && number.size() < 7 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+    asked = digits && std::stoi(number) > 0 ? std::stoi(number) : -1;
+  }
+  argc = kept;
+  return asked;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int asked = iterationsAsked(argc, argv);
+  if (asked < 0) {
+    std::cerr << "--iterations needs a positive number\n";
+    return 1;
+  }
   const struct {
     const char* name;
     runKind kind;
@@ -442,7 +455,7 @@ int main(int argc, char** argv) {
       const runKind kind = timedCase.kind;
       benchmark::RegisterBenchmark(timedCase.name, [kind](benchmark::State& state) { timeWholeRun(state, kind); })
           ->Arg(scale)
-          ->Iterations(iterationsAt(scale))
+          ->Iterations(asked > 0 ? asked : iterationsAt(scale))
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }

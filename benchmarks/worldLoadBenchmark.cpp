@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
+#include "benchmarkFolder.h"
 #include "generatedTemplate.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
@@ -21,26 +23,6 @@ namespace {
 
 const char* const storeFiles[] = {"planes.dat",         "chiefs.dat",     "factories.dat",
                                   "subcontractors.dat", "facilities.dat", "static.dat"};
-
-class benchmarkFolder {
- public:
-  explicit benchmarkFolder(int scale) : previous(fs::current_path()) {
-    folder = fs::temp_directory_path() / ("vorn-benchmark-" + std::to_string(scale));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    noteOutsideChanges();
-  }
-  ~benchmarkFolder() {
-    fs::current_path(previous);
-    noteOutsideChanges();
-    fs::remove_all(folder);
-  }
-
- private:
-  fs::path folder;
-  fs::path previous;
-};
 
 void forgetEverything() {
   noteFileChanged("template.mis");
@@ -77,7 +59,8 @@ void report(benchmark::State& state, const generatedTemplate& made) {
 
 void firstLoad(benchmark::State& state) {
   const generatedTemplate made = generateTemplate(static_cast<int>(state.range(0)));
-  benchmarkFolder folder(static_cast<int>(state.range(0)));
+  benchmarkFolder folder("vorn-world-load-benchmark-" + std::to_string(state.range(0)));
+  folder.enter();
   writeWholeFile("template.mis", made.text);
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,7 +74,8 @@ void firstLoad(benchmark::State& state) {
 
 void secondLoad(benchmark::State& state) {
   const generatedTemplate made = generateTemplate(static_cast<int>(state.range(0)));
-  benchmarkFolder folder(static_cast<int>(state.range(0)));
+  benchmarkFolder folder("vorn-world-load-benchmark-" + std::to_string(state.range(0)));
+  folder.enter();
   writeWholeFile("template.mis", made.text);
   loadOnce(made);
   for (auto _ : state) {

@@ -7,11 +7,11 @@
 // files.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "benchmarkFolder.h"
 #include "campaign/files/modeFlag.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/routeWindows.h"
@@ -28,8 +28,6 @@
 #include "platform/fileCache.h"
 #include "platform/numberText.h"
 #include "platform/textFile.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -69,12 +67,9 @@ void forgetEverything() {
 // the stores of the first load and the state written from the template.
 class campaignFolder {
  public:
-  explicit campaignFolder(int scale) : made(generateTemplate(scale)), previous(fs::current_path()) {
-    folder = fs::temp_directory_path() / ("vorn-writer-benchmark-" + std::to_string(scale));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    noteOutsideChanges();
+  explicit campaignFolder(int scale)
+      : made(generateTemplate(scale)), folder("vorn-writer-benchmark-" + std::to_string(scale)) {
+    folder.enter();
     writeWholeFile(templateFile, made.text);
     writeCampaignFiles();
     std::istringstream answers(made.answers);
@@ -88,13 +83,10 @@ class campaignFolder {
     }
     console::setActive(&silence().active());
   }
-  ~campaignFolder() {
-    fs::current_path(previous);
-    noteOutsideChanges();
-    fs::remove_all(folder);
-  }
   campaignFolder(const campaignFolder&) = delete;
   campaignFolder& operator=(const campaignFolder&) = delete;
+
+  void enter() { folder.enter(); }
 
   void report(benchmark::State& state) const {
     state.counters["objects"] = made.stationaryObjects;
@@ -120,9 +112,8 @@ class campaignFolder {
   }
 
   generatedTemplate made;
+  benchmarkFolder folder;
   int entries = 0;
-  fs::path folder;
-  fs::path previous;
 };
 
 // The folders live for the whole run, so that each scale is set up once.
@@ -134,8 +125,7 @@ campaignFolder& folderFor(int scale) {
     for (auto& other : folders) other.reset();
     kept = std::make_unique<campaignFolder>(scale);
   }
-  fs::current_path(fs::temp_directory_path() / ("vorn-writer-benchmark-" + std::to_string(scale)));
-  noteOutsideChanges();
+  kept->enter();
   return *kept;
 }
 

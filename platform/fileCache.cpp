@@ -32,8 +32,12 @@ struct keptFile {
 // Far above any mission and campaign file; beyond it everything kept is dropped.
 constexpr std::size_t keptBytesLimit = 256u << 20;
 
+// The cache's state is made at its first use and never destroyed: a static
+// object made before it (a benchmark's folder, kept to the end) may still change
+// the working folder or note a file in its destructor, after every static made
+// later has ended. The system takes the memory back when the process ends.
 std::unordered_map<std::string, keptFile>& keptFiles() {
-  static std::unordered_map<std::string, keptFile> files;
+  static auto& files = *new std::unordered_map<std::string, keptFile>;
   return files;
 }
 
@@ -48,7 +52,7 @@ unsigned long long& lastVersion() {
 }
 
 std::vector<fileCacheDetail::fileStamps*>& recorders() {
-  static std::vector<fileCacheDetail::fileStamps*> running;
+  static auto& running = *new std::vector<fileCacheDetail::fileStamps*>;
   return running;
 }
 
@@ -63,7 +67,7 @@ struct diskView {
 };
 
 diskView& seen() {
-  static diskView view;
+  static diskView& view = *new diskView;
   if (view.consoleWaits != console::waits()) {
     view.consoleWaits = console::waits();
     ++view.look;
