@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   ownedFiles owned;
   owned.lockFile = runLockFileName;
   owned.files.assign(files.begin(), files.end());
-  owned.folders.assign(subfolders.begin(), subfolders.end());
+  for (const std::string& subfolder : subfolders) owned.folders.push_back({subfolder, owned.files});
 
   heldChanges held(owned);
   readEveryFile();
