@@ -30,7 +30,7 @@ class airGroupStore {
   // does not tell it, unless the run answered that already
   // (world/stores/rememberedAnswers.h); a store built with answers is written to
   // "planes.dat" at once (`write`), so that no question comes twice in a run, and
-  // one built without is not. A damaged "planes.dat" is reported and ends the program with
+  // one built without is not. A damaged "planes.dat" (one of 0 bytes too) is reported and ends the program with
   // exit code 1; nothing is written then.
   void read(const std::string& missionFile);
 
