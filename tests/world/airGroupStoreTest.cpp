@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -179,6 +180,10 @@ TEST(airGroupStore, countsAircraftLeftAmongTheUsedSlotsOnly) {
   store.updateDestroyed(0);
   EXPECT_TRUE(store.destroyed.copyAt(0));
   *store.aircraftCounts.get(0) = 7;
+  store.updateDestroyed(0);
+  EXPECT_FALSE(store.destroyed.copyAt(0));
+  *store.aircraftCounts.get(0) = INT_MIN;  // edited by hand: the losses hold at the least int
+  EXPECT_EQ(store.aircraftLeft(0), INT_MIN);
   store.updateDestroyed(0);
   EXPECT_FALSE(store.destroyed.copyAt(0));
 

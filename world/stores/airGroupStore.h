@@ -51,8 +51,9 @@ class airGroupStore {
 
   // 1 when a group of class `cls` and side `side` is not destroyed, else 0.
   int anyAlive(const std::string& cls, const std::string& side) const;
-  // The group's complete strength less its destroyed used slots; may be negative.
-  // 0 for an index outside the store.
+  // The group's complete strength less its destroyed used slots; may be negative,
+  // and is held at the least int rather than going below it. 0 for an index
+  // outside the store.
   int aircraftLeft(int i) const;
   // Sets the group's `destroyed` entry when no aircraft is left, clears it when
   // some are; a negative count leaves it as it is. No effect outside the store.
