@@ -8,11 +8,11 @@
 
 namespace {
 
-// Whether `word` occurs in `text`, in time that grows with the sum of their
+// Whether `word` occurs in `text` (an empty word never does), in time that grows with the sum of their
 // lengths. A plain search starts a comparison afresh at every place, so a long
 // word that nearly fits at each place of a long name costs the product of the two.
 bool holdsWord(const std::string& text, const std::string& word) {
-  if (word.empty()) return true;
+  if (word.empty()) return false;
   std::size_t i = text.find(word[0]);
   if (i == std::string::npos || text.size() - i < word.size()) return false;
   // border[k]: the length of the longest proper start of word[0..k] that also ends it.

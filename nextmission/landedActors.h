@@ -17,8 +17,8 @@ class landedActors {
   void read();
 
   // True when the name contains one of the listed words as a substring. A
-  // "Landed" line that begins with a blank lists the empty word, which every
-  // name contains.
+  // "Landed" line that begins with a blank lists the empty word, which names no
+  // actor: it matches nothing, so that it excuses no aircraft.
   bool contains(const std::string& name) const;
 
   textList<15> words;

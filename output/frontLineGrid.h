@@ -1,7 +1,8 @@
 #pragma once
 // The part of the map that the front line's grid covers: the origin and extent
-// of the named mission's "BattleArea" line, or the defaults without one (the
-// line's cell size plays no part; the grid's cells are always 5000 m).
+// of the named mission's "BattleArea" line, or the defaults without one (a line
+// whose square size is no positive number counts as none, world/map/battleArea.h;
+// otherwise the line's cell size plays no part: the grid's cells are always 5000 m).
 #include <string>
 
 struct frontLineGrid {

@@ -6,6 +6,7 @@
 
 #include "campaign/clock/campaignDate.h"
 #include "mission/missionText.h"
+#include "world/core/saturatingSum.h"
 #include "world/map/distances.h"
 #include "world/objects/lastRoadPoint.h"
 #include "world/stores/chiefStore.h"
@@ -32,7 +33,7 @@ void deliver(subcontractor& from, factory& to) {
     if (from.subassemblies[p].find(to.name) == std::string::npos) continue;
     for (int q = 0; q <= to.lastInput(); ++q) {
       if (to.inputs[q] != from.subassemblies[p]) continue;
-      to.inputStock[q] += from.stock[p];
+      to.inputStock[q] = saturatingSum(to.inputStock[q], from.stock[p]);
       from.stock[p] = 0;
     }
   }
@@ -72,7 +73,8 @@ void produce(factory& plant) {
         plant.inputStock[k] = truncatedStock(static_cast<float>(plant.inputStock[k]) - share);
       }
     } else {
-      plant.productStock[j] += scarcest;
+      plant.productStock[j] = saturatingSum(plant.productStock[j], scarcest);
+      // No input holds less than the scarcest, so what is left stays 0 or more.
       for (int k = 0; k <= lastInput; ++k) plant.inputStock[k] -= scarcest;
     }
   }

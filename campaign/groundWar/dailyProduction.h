@@ -3,8 +3,9 @@
 // on the advanced clock): supply columns carry sub-assemblies from the
 // subcontractors to the factories they supply, factories turn their inputs into
 // products, and subcontractors make new sub-assemblies. Stocks are whole
-// numbers; a day's share is computed in single precision and cut toward zero
-// when it is added to a stock.
+// numbers, held at the limits of an int when a sum would pass them; a day's
+// share is computed in single precision and cut toward zero when it is added to
+// a stock.
 class campaignDate;
 class missionText;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ TEST(produceAtFactories, factoriesShareTheirOutputAmongTheirProducts) {
        {"Factory_1", "red", 15, {"A"}, {2147483647}},
        {2147483647},
        {}},
+      {"a stock at the largest int stays there with a scarce input",
+       {"Factory_1", "red", 15, {"A"}, {2147483647}, {"In"}, {3}},
+       {2147483647},
+       {0}},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -125,6 +130,9 @@ TEST(deliverSupplies, columnsWithUnitsCarrySubassembliesBetweenTheirRoadsEnds) {
     int destroyedFactoryBuildings;
     int destroyedMakerBuildings;
     bool delivered;
+    int factoryStock = 5;
+    int makerStock = 20;
+    int received = 25;  // the factory's stock after a delivery
   } cases[] = {
       {"from 999 m of the subcontractor to 999 m of the factory",
        {"c", "vehiclect", "red", 1, roadBetween(100999, 100000, 150000, 100999)},
@@ -172,19 +180,35 @@ TEST(deliverSupplies, columnsWithUnitsCarrySubassembliesBetweenTheirRoadsEnds) {
        0,
        4,
        false},
+      {"stocks at the largest int hold there",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
+       0,
+       0,
+       true,
+       INT_MAX,
+       INT_MAX,
+       INT_MAX},
+      {"stocks at the least int hold there",
+       {"c", "vehiclect", "red", 1, roadBetween(100000, 100000, 150000, 100000)},
+       0,
+       0,
+       true,
+       INT_MIN,
+       -1,
+       INT_MIN},
   };
   for (const auto& c : cases) {
     tempFolder folder;
     writeColumns(c.column);
-    plantShape target{
-        "Factory_1", "red", 15, {"A"}, {0}, {"Other", subassembly}, {3, 5}, c.destroyedFactoryBuildings};
+    plantShape target{"Factory_1", "red", 15, {"A"}, {0}, {"Other", subassembly}, {3, c.factoryStock},
+                      c.destroyedFactoryBuildings};
     writeIndustry(
         {plant(target),
          plant({"Factory_2", "red", 15, {"B"}, {0}, {"Part_subassembly_for_Factory_2"}, {1}, 0, 250000})},
         {maker({"Subcontractor_1",
                 {"Factory_1", "Factory_2"},
                 {subassembly, "Part_subassembly_for_Factory_2"},
-                {20, 30},
+                {c.makerStock, 30},
                 36,
                 c.destroyedMakerBuildings})});
     const std::string chiefs = folder.read("chiefs.dat");
@@ -192,9 +216,11 @@ TEST(deliverSupplies, columnsWithUnitsCarrySubassembliesBetweenTheirRoadsEnds) {
 
     industryStore after;
     after.read("VORNMission.state");
-    EXPECT_EQ(firstStocks(after.factories.at(0).inputStock, 2), (std::vector<int>{3, c.delivered ? 25 : 5}))
+    EXPECT_EQ(firstStocks(after.factories.at(0).inputStock, 2),
+              (std::vector<int>{3, c.delivered ? c.received : c.factoryStock}))
         << c.label;
-    EXPECT_EQ(firstStocks(after.subcontractors.at(0).stock, 2), (std::vector<int>{c.delivered ? 0 : 20, 30}))
+    EXPECT_EQ(firstStocks(after.subcontractors.at(0).stock, 2),
+              (std::vector<int>{c.delivered ? 0 : c.makerStock, 30}))
         << c.label;
     EXPECT_EQ(after.factories.at(1).inputStock[0], 1) << c.label;  // its road does not reach Factory_2
     EXPECT_EQ(folder.read("chiefs.dat"), chiefs) << c.label;

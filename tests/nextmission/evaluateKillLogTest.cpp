@@ -282,9 +282,9 @@ TEST(evaluateKillLog, rewritesOnlyTheStoresOfTheKindsReported) {
       {"a name known nowhere",
        {"Static [0:Static99]"},
        {"factories.dat", "subcontractors.dat", "facilities.dat", "static.dat"}},
-      {"a landing that begins with a blank excuses every aircraft",
+      {"a landing that begins with a blank names nobody and excuses no aircraft",
        {" Landed", "[0:W_LW_2.0200] shot down"},
-       {}},
+       {"planes.dat"}},
       {"only lines that name nothing", {"Chief Static shot down", "[0:] x", "]ab[cdef"}, {}},
       {"an empty log", {}, {}},
   };
@@ -411,7 +411,7 @@ TEST(landedActors, listsTheFirstWordOfEveryLandingAndFindsItInANameAsASubstring)
   EXPECT_FALSE(landed.contains("W_LW_2.0101"));
 
   folder.write("kill.log", "  Landed\r\n");
-  EXPECT_TRUE(landedActors().contains("anything"));
+  EXPECT_FALSE(landedActors().contains("anything"));
   removeWholeFile("kill.log");
   EXPECT_FALSE(landedActors().contains("anything"));
 }

@@ -13,6 +13,7 @@
 #include "campaignRun.h"
 #include "mission/missionText.h"
 #include "output/briefingWriter.h"
+#include "platform/textFile.h"
 #include "world/core/textLines.h"
 
 namespace {
@@ -124,4 +125,39 @@ TEST(missionWriter, theStateReadsBackAsTheTemplateLessWhatWasLost) {
   // Written again from itself, the state does not change.
   writeFrom("VORNMission.state", 1);
   EXPECT_EQ(folder.read("VORNMission.state"), windowsLines(std::string(expectedState)));
+}
+
+// A database deleted so that it is built again is built from the state; the
+// database, and the state and mission written from it, come out the same at every
+// rebuild. The production sites are built again when "factories.dat" is missing.
+TEST(missionWriter, aDatabaseBuiltAgainFromTheStateIsTheSameAtEveryRebuild) {
+  const struct {
+    const char* database;
+    std::vector<const char*> deleted;
+  } rows[] = {
+      {"planes.dat", {"planes.dat"}},
+      {"chiefs.dat", {"chiefs.dat"}},
+      {"factories.dat", {"factories.dat"}},
+      {"subcontractors.dat", {"factories.dat", "subcontractors.dat"}},
+      {"facilities.dat", {"facilities.dat"}},
+      {"static.dat", {"static.dat"}},
+  };
+  const char* const files[] = {"VORNMission.state", "VORNMission.mis"};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.database);
+    tempFolder folder;
+    setUpCampaign(folder);
+    writeFrom("template.mis", 1);
+    std::vector<std::string> rebuilt[2];
+    for (auto& written : rebuilt) {
+      for (const char* name : row.deleted) removeWholeFile(name);
+      const scriptedConsole answers(campaignTemplateAnswers());
+      writeFrom("VORNMission.state", 1);
+      writeFrom("VORNMission.state", 0);
+      written.push_back(folder.read(row.database));
+      for (const char* name : files) written.push_back(folder.read(name));
+    }
+    EXPECT_EQ(rebuilt[1][0], rebuilt[0][0]);
+    for (std::size_t f = 0; f < 2; ++f) EXPECT_EQ(rebuilt[1][f + 1], rebuilt[0][f + 1]) << files[f];
+  }
 }

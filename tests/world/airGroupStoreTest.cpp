@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -134,16 +135,9 @@ TEST(airGroupStore, rosterLinesReadWithASingleBlankOrTabsBeforeTheMarker) {
   EXPECT_EQ(store.rosters.copyAt(0).aircraft[1][1], "12");
 }
 
-TEST(airGroupStore, anEmptyFileGivesAnEmptyStoreAndAnEmptyStoreWritesNothing) {
+TEST(airGroupStore, anEmptyStoreWritesNothing) {
   tempFolder folder;
-  folder.write("planes.dat", "");
-  folder.write("m.mis", "[AirGroups]\r\n  G_XX.01\r\n[G_XX.01]\r\n  Class Aircraft.M\r\n");
-  scriptedConsole script;
   airGroupStore store;
-  store.read("m.mis");
-  EXPECT_EQ(store.groupCount(), 0);
-  EXPECT_EQ(script.printed(), "");  // the mission was not read
-
   folder.write("planes.dat", "kept");
   store.write();
   EXPECT_EQ(folder.read("planes.dat"), "kept");
@@ -188,6 +182,10 @@ TEST(airGroupStore, countsAircraftLeftAmongTheUsedSlotsOnly) {
   *store.aircraftCounts.get(0) = 7;
   store.updateDestroyed(0);
   EXPECT_FALSE(store.destroyed.copyAt(0));
+  *store.aircraftCounts.get(0) = INT_MIN;  // edited by hand: the losses hold at the least int
+  EXPECT_EQ(store.aircraftLeft(0), INT_MIN);
+  store.updateDestroyed(0);
+  EXPECT_FALSE(store.destroyed.copyAt(0));
 
   EXPECT_EQ(store.aircraftLeft(2), 0);
   store.updateDestroyed(-1);
@@ -218,9 +216,11 @@ TEST(airGroupStore, anyAliveAndStartPositionLookOnlyAtTheirOwnEntries) {
 using airGroupStoreDeathTest = ::testing::Test;
 
 TEST(airGroupStoreDeathTest, aDamagedPlanesDatEndsTheProgramAndWritesNothing) {
+  constexpr int appended = -1;   // after the last separator
+  constexpr int wholeFile = -2;  // the text is the whole file
   const struct {
     const char* what;
-    int line;  // of the second record; -1: appended after the last separator
+    int line;  // of the second record, or one of the two above
     std::string text;
   } cases[] = {
       {"header of 31 words", 0, "G 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 @@*%!"},
@@ -229,7 +229,8 @@ TEST(airGroupStoreDeathTest, aDamagedPlanesDatEndsTheProgramAndWritesNothing) {
       {"roster line of 12 words", 7, "0 0 0 0 0 0 0 0 0 0 0 @@*%!"},
       {"separator of 25 asterisks", 25, "*************************"},
       {"separator with a trailing blank", 25, "************************** "},
-      {"a line after the last separator", -1, "extra"},
+      {"a line after the last separator", appended, "extra"},
+      {"a file of 0 bytes", wholeFile, ""},
   };
   for (const auto& c : cases) {
     tempFolder folder;
@@ -237,8 +238,8 @@ TEST(airGroupStoreDeathTest, aDamagedPlanesDatEndsTheProgramAndWritesNothing) {
     std::vector<std::string> second = groupRecord("B");
     if (c.line >= 0) second[c.line] = c.text;
     for (const std::string& line : second) lines.push_back(line);
-    if (c.line < 0) lines.push_back(c.text);
-    const std::string damaged = joined(lines);
+    if (c.line == appended) lines.push_back(c.text);
+    const std::string damaged = c.line == wholeFile ? c.text : joined(lines);
     folder.write("planes.dat", damaged);
     EXPECT_EXIT(
         {

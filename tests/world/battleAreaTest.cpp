@@ -15,7 +15,10 @@ TEST(battleArea, readsTheFirstBattleAreaLineOrKeepsTheCallersValues) {
        "  BattleArea 1 1 1 1 1\r\n",
        10000, 10000, 350000, 310000, 10000},
       {"[MAIN]\n  TIME 7\n", 5000, 5000, 360000, 310000, 1000},
-      {"  BattleArea 0 0 26000\n", 0, 0, 26000, 0, 0},
+      // A line whose square size is no positive number counts as no line.
+      {"  BattleArea 10000 10000 350000 310000 0\n", 5000, 5000, 360000, 310000, 1000},
+      {"  BattleArea 10000 10000 350000 310000 -10000\n", 5000, 5000, 360000, 310000, 1000},
+      {"  BattleArea 0 0 26000\n", 5000, 5000, 360000, 310000, 1000},
   };
   for (const auto& row : rows) {
     folder.write("m.mis", row.content);

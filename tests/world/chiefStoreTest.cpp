@@ -122,7 +122,7 @@ TEST(chiefStore, roadLinesBeforeTheHeaderBelongToTheirRecord) {
   EXPECT_DOUBLE_EQ((*store.roads.get(0))[1].x, 2);
 }
 
-TEST(chiefStore, aRoadOf200LinesAndAThousandUnitsReadAndAnEmptyFileGivesAnEmptyStore) {
+TEST(chiefStore, aRoadOf200LinesAndAThousandUnitsReadAndAnEmptyStoreWritesNothing) {
   tempFolder folder;
   folder.write("chiefs.dat", "c M tank red 1000 NoString 0 0 gb @%!##@\n" + roadLines(200) + separator + "\n");
   chiefStore store;
@@ -130,14 +130,7 @@ TEST(chiefStore, aRoadOf200LinesAndAThousandUnitsReadAndAnEmptyFileGivesAnEmptyS
   EXPECT_EQ(lastRoadPoint(*store.roads.get(0)), 199);
   EXPECT_EQ(store.unitsLeft.copyAt(0), chiefStore::unitCapacity);
 
-  folder.write("chiefs.dat", "");
-  folder.write("m.mis", "[Chiefs]\r\n  c1 Armor.T fr\r\n[c1_Road]\r\n  1.00 2.00 3.00\r\n[Stationary]\r\n");
-  scriptedConsole script;
   chiefStore empty;
-  empty.read("m.mis");
-  EXPECT_EQ(empty.chiefCount(), 0);
-  EXPECT_EQ(script.printed(), "");  // the mission was not read
-
   folder.write("chiefs.dat", "kept");
   empty.write();
   EXPECT_EQ(folder.read("chiefs.dat"), "kept");
@@ -179,6 +172,7 @@ TEST(chiefStoreDeathTest, aDamagedChiefsDatEndsTheProgramAndWritesNothing) {
       {"a separator without a header", header + separator + "\n" + separator + "\n"},
       {"more units left than a column holds", "c M tank red 1001 NoString 0 0 gb @%!##@\n" + separator + "\n"},
       {"units left beyond any memory", "c M tank red 2000000000 NoString 0 0 gb @%!##@\n" + separator + "\n"},
+      {"a file of 0 bytes", ""},
   };
   for (const auto& c : cases) {
     tempFolder folder;

@@ -92,12 +92,9 @@ TEST(facilityStore, aTrailingBlankAfterAWordDoesNotMatter) {
   EXPECT_EQ(folder.read("facilities.dat"), airfieldRecord);
 }
 
-TEST(facilityStore, anEmptyFileIsAnEmptyStoreAndAnEmptyStoreWritesNothing) {
+TEST(facilityStore, anEmptyStoreWritesNothing) {
   tempFolder folder;
-  folder.write("facilities.dat", "");
   facilityStore store;
-  store.read("missing.mis");
-  EXPECT_EQ(store.airfields.count() + store.ports.count(), 0);
   folder.write("facilities.dat", "old");
   store.write();
   EXPECT_EQ(folder.read("facilities.dat"), "old");
@@ -139,6 +136,7 @@ TEST(facilityStoreDeathTest, aDamagedFileEndsTheProgramWithItsMessage) {
       replaced(airfieldRecord, "Airfield_0 $##@@!", "Airfield_0 $##@@! more"),
       airfieldRecord.substr(0, airfieldRecord.find("1 0 1 0")),
       portRecord + "port red AK-1 Port_1 $##@@!\n",
+      "",
   };
   for (const std::string& content : cases) {
     tempFolder folder;

@@ -25,6 +25,9 @@ TEST(gridName, namesSquaresAcrossTheGridShapes) {
   const std::string wide = areaFile(folder, "10000 10000 350000 310000 10000");
   const std::string narrow = areaFile(folder, "0 0 26000 26000 1000");
   const std::string coarse = areaFile(folder, "0 0 360000 310000 3000");
+  // Without squares of a positive size the line counts as missing: the defaults hold.
+  const std::string noSquares = areaFile(folder, "10000 10000 350000 310000 0");
+  const std::string negativeSquares = areaFile(folder, "10000 10000 350000 310000 -10000");
   const struct {
     double x, y;
     const std::string& file;
@@ -49,6 +52,8 @@ TEST(gridName, namesSquaresAcrossTheGridShapes) {
       {3000, 1500, coarse, "AB-1,_num_pad_4"},
       {4500, 4500, standard, "AA-0,_num_pad_4"},
       {3500, 3500, standard, "A@-0,_num_pad_1"},
+      {35500, 17100, noSquares, "BE-13,_num_pad_2"},
+      {165000, 215000, negativeSquares, "GE-211,_num_pad_1"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(gridName(row.x, row.y, row.file), row.expected) << row.x << " " << row.y;

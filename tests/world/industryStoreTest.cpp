@@ -134,21 +134,13 @@ TEST(industryStore, readsLooseSpacingAndAnyNonZeroFlagAndWritesThemInItsOwnForm)
   EXPECT_EQ(folder.read("factories.dat"), factoryRecord);
 }
 
-TEST(industryStore, aMissingOrEmptySubcontractorFileGivesNoSubcontractors) {
+TEST(industryStore, aMissingSubcontractorFileGivesNoSubcontractors) {
   tempFolder folder;
   folder.write("factories.dat", factoryRecord);
-  {
-    industryStore store;
-    store.read("missing.mis");
-    EXPECT_EQ(store.factories.count(), 1);
-    EXPECT_EQ(store.subcontractors.count(), 0);
-  }
-  folder.write("factories.dat", "");
-  folder.write("subcontractors.dat", subcontractorRecord);
   industryStore store;
   store.read("missing.mis");
-  EXPECT_EQ(store.factories.count(), 0);
-  EXPECT_EQ(store.subcontractors.count(), 1);
+  EXPECT_EQ(store.factories.count(), 1);
+  EXPECT_EQ(store.subcontractors.count(), 0);
 }
 
 TEST(industryStore, anEmptyStoreLeavesOldFilesAsTheyAre) {
@@ -204,6 +196,8 @@ TEST(industryStoreDeathTest, aDamagedFileEndsTheProgramWithItsMessage) {
       {"factories.dat", factoryRecord.substr(0, factoryRecord.rfind("AK-11"))},
       {"subcontractors.dat", subcontractorRecord + subcontractorRecord.substr(0, 300)},
       {"subcontractors.dat", replaced(subcontractorRecord, "1 1 1 1 @!**#", "1 1 1 @!**#")},
+      {"factories.dat", ""},
+      {"subcontractors.dat", ""},
   };
   for (const auto& c : cases) {
     tempFolder folder;

@@ -46,6 +46,11 @@ TEST(parseRoadLine, readsBothFormsAndKeepsATailAfterTwoBlanks) {
        112045.99, 0, "NoString"},
       {"  S 2640 4 0.84 5.00 P 125479.68 18262.16  0 2 11.11", 2640, 4, 0.84, 5, 125479.68,
        18262.16, 0, "  0 2 11.11"},
+      // As the writer writes a tail, one blank before it: that blank is not the tail's.
+      {"  299984.560000 112033.700000 38.400000   0 2 6.11", 0, 0, 0, 0, 299984.56, 112033.70, 38.40,
+       "  0 2 6.11"},
+      {"  S 2640.000000 4.000000 0.840000 5.000000 P 125479.680000 18262.160000    0  2", 2640, 4,
+       0.84, 5, 125479.68, 18262.16, 0, "   0  2"},
       {"  S 1 2 3 4 without the mark", 1, 2, 3, 4, 0, 0, 0, "NoString"},
       {"[0_Chief_Road]", 0, 0, 0, 0, 0, 0, 0, "NoString"},
       {"", 0, 0, 0, 0, 0, 0, 0, "NoString"},

@@ -115,10 +115,10 @@ TEST(staticStore, aMissionWithoutASectionGivesNothingAndAnEmptyStoreWritesNothin
   EXPECT_EQ(folder.read("static.dat"), "old");
 }
 
-TEST(staticStore, linesOfOtherWordsAreSkippedAnywhereAndAnEmptyFileIsAnEmptyStore) {
+TEST(staticStore, linesOfOtherWordsAreSkippedAnywhereAndAFileOfBlankLinesIsAnEmptyStore) {
   tempFolder folder;
   folder.write("template.mis", mission);
-  folder.write("static.dat", "");
+  folder.write("static.dat", "\n\n");
   {
     staticStore store;
     store.read("template.mis");
@@ -159,15 +159,16 @@ TEST(staticStoreDeathTest, aDamagedLineEndsTheProgramWithItsMessage) {
   const std::string line =
       "artillery Static1 Bofors gb red 0 1.000000 2.000000 0.000000 /a AM-6 Artillery_placename_1";
   const std::string cases[] = {
-      line + " @@@!#$ extra\n",
-      line + "\n",
-      line + " @@@!#\n",
-      "radar Static3 EnglishRadar1 gb red 0 1.0 2.0 0.0 NoString AN-7 Radar_placename_0\n",
-      "radar\n",
+      staticFile + line + " @@@!#$ extra\n",
+      staticFile + line + "\n",
+      staticFile + line + " @@@!#\n",
+      staticFile + "radar Static3 EnglishRadar1 gb red 0 1.0 2.0 0.0 NoString AN-7 Radar_placename_0\n",
+      staticFile + "radar\n",
+      "",  // 0 bytes: a file the store never writes
   };
   for (const std::string& content : cases) {
     tempFolder folder;
-    folder.write("static.dat", staticFile + content);
+    folder.write("static.dat", content);
     EXPECT_EXIT(
         {
           scriptedErrorConsole script("c\n");

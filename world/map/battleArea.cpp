@@ -1,5 +1,7 @@
 #include "world/map/battleArea.h"
 
+#include <cmath>
+
 #include "platform/fileCache.h"
 #include "world/missionFile/lineCursor.h"
 
@@ -33,13 +35,17 @@ void battleArea::read(const std::string& missionFile) {
   if (start == std::string::npos) return;
   lineCursor cursor(line);
   cursor.stepFrom(start);
-  x0 = cursor.readNumber();
-  cursor.step();
-  y0 = cursor.readNumber();
-  cursor.step();
-  width = cursor.readNumber();
-  cursor.step();
-  height = cursor.readNumber();
-  cursor.step();
-  cell = cursor.readNumber();
+  double numbers[5];
+  for (double& number : numbers) {
+    number = cursor.readNumber();
+    cursor.step();
+  }
+  // A grid without squares names no square: such a line counts as none.
+  const double lineCell = numbers[4];
+  if (!(lineCell > 0) || !std::isfinite(lineCell)) return;
+  x0 = numbers[0];
+  y0 = numbers[1];
+  width = numbers[2];
+  height = numbers[3];
+  cell = lineCell;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The map grid of a mission: origin, extent and square size, from the mission's
 // "BattleArea" line. A file that cannot be opened or has no such line leaves the
-// values the caller gave; nothing is reported.
+// values the caller gave; so does a line whose square size is not a positive
+// number (0, negative, missing or infinite), which would make every square name
+// meaningless. Nothing is reported.
 #include <string>
 
 class battleArea {

@@ -31,11 +31,17 @@ position wordsFourToSix(const std::string& line) {
 }
 
 // What follows the last number read, from its first blank on, when it holds two
-// blanks in a row; "NoString" otherwise.
+// blanks in a row; "NoString" otherwise. The mission builder puts two blanks
+// before a road point's parameters, and both belong to the tail; the writer puts
+// one blank more before the tail it writes into the state and mission, which
+// does not: a tail that begins with three blanks or more loses one, so that a road
+// read back from a written state has the tail it was written with, however often
+// it is read and written again.
 std::string tailFrom(const lineCursor& cursor) {
   const std::string rest = cursor.rest();
   if (!lineContains(rest, "  ")) return noString;
-  return rest.substr(rest.find(' '));
+  const std::string tail = rest.substr(rest.find(' '));
+  return tail.compare(0, 3, "   ") == 0 ? tail.substr(1) : tail;
 }
 
 }  // namespace

@@ -17,5 +17,7 @@ position waypointPosition(const std::string& line);
 
 // One line of a ground column's road section: the "S" form gives the four road
 // numbers, x and y; the plain form x, y and z. What follows the numbers after
-// two blanks in a row is kept as the tail.
+// two blanks in a row is kept as the tail, its leading blanks included, except
+// the one blank that the writer puts before a tail: a tail that begins with
+// three blanks or more loses one, so that a written road reads back as it was.
 roadPoint parseRoadLine(const std::string& line);

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/numberText.h"
 #include "world/core/campaignFileNames.h"
+#include "world/core/saturatingSum.h"
 #include "world/core/substitutions.h"
 #include "world/core/textLines.h"
 #include "world/stores/datLines.h"
@@ -177,13 +178,14 @@ int airGroupStore::anyAlive(const std::string& cls, const std::string& side) con
 int airGroupStore::aircraftLeft(int i) const {
   if (i < 0 || i >= groupCount()) return 0;
   const airGroupRoster& roster = rosters.at(i);
-  int left = aircraftCounts.copyAt(i);
+  // A count edited down to the least int must not overflow with the losses.
+  long long left = aircraftCounts.copyAt(i);
   for (int flight = 0; flight < airGroupRoster::flightCapacity; ++flight) {
     for (int s = 0; s <= roster.lastSlot(flight); ++s) {
       if (roster.destroyed[flight][s]) --left;
     }
   }
-  return left;
+  return saturatedInt(left);
 }
 
 void airGroupStore::updateDestroyed(int i) {

@@ -30,7 +30,7 @@ class airGroupStore {
   // does not tell it, unless the run answered that already
   // (world/stores/rememberedAnswers.h); a store built with answers is written to
   // "planes.dat" at once (`write`), so that no question comes twice in a run, and
-  // one built without is not. A damaged "planes.dat" is reported and ends the program with
+  // one built without is not. A damaged "planes.dat" (one of 0 bytes too) is reported and ends the program with
   // exit code 1; nothing is written then.
   void read(const std::string& missionFile);
 
@@ -51,8 +51,9 @@ class airGroupStore {
 
   // 1 when a group of class `cls` and side `side` is not destroyed, else 0.
   int anyAlive(const std::string& cls, const std::string& side) const;
-  // The group's complete strength less its destroyed used slots; may be negative.
-  // 0 for an index outside the store.
+  // The group's complete strength less its destroyed used slots; may be negative,
+  // and is held at the least int rather than going below it. 0 for an index
+  // outside the store.
   int aircraftLeft(int i) const;
   // Sets the group's `destroyed` entry when no aircraft is left, clears it when
   // some are; a negative count leaves it as it is. No effect outside the store.

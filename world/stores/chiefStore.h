@@ -26,7 +26,7 @@ class chiefStore {
   // written to "chiefs.dat" at once (`write`), so that no question comes twice in
   // a run, and one built without is not.
   // Ends the program with exit code 1, writing nothing, after a damaged
-  // "chiefs.dat" or a road section of the mission with none or more than 200 lines;
+  // "chiefs.dat" (one of 0 bytes too) or a road section of the mission with none or more than 200 lines;
   // a column of more than `unitCapacity` units is such a damage or bad mission line.
   void read(const std::string& missionFile);
 

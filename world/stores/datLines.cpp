@@ -16,6 +16,10 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
 
 void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
 
+void refuseEmptyDatFile(const textView& lines, const std::string& datFile) {
+  if (lines.opened() && lines.count() == 0) reportDamagedDatFile(datFile);
+}
+
 namespace {
 
 template <typename number, typename reader>

@@ -26,6 +26,12 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
 // the program ends with exit code 1 (platform/damagedFileReport.h).
 [[noreturn]] void reportDamagedDatFile(const std::string& datFile);
 
+// A ".dat" file of 0 bytes is damaged: the programs never write one (a store
+// without entries writes no file), so it is a cut copy or a disk fault, not a
+// campaign without entries. A byte-order mark or a line end alone is a line of
+// the file, read as its reader reads any line.
+void refuseEmptyDatFile(const textView& lines, const std::string& datFile);
+
 // The value of a number field of the ".dat" file `datFile`; a word that is not
 // its number (platform/numberText.h) makes the file damaged, as above.
 bool flagFieldOf(const std::string& word, const std::string& datFile);

@@ -22,7 +22,7 @@ class facilityStore {
   // Reads "facilities.dat"; when it does not open, finds the airfields and ports
   // of `missionFile` instead (reading the air-group store for the start points),
   // writing nothing but "planes.dat" where that read had to ask
-  // (`airGroupStore::read`). A damaged file prints its report and ends the
+  // (`airGroupStore::read`). A damaged file (one of 0 bytes too) prints its report and ends the
   // program with exit code 1 at its first damaged line.
   void read(const std::string& missionFile);
 

@@ -67,7 +67,9 @@ void industryStore::appendCopyOf(const industryStore& other) {
 void industryStore::readFile(const textView& factoryLines) {
   readFactories(factoryLines);
   const textView subcontractorFile(cachedTextLines(subcontractorsFileName));
-  if (subcontractorFile.opened()) readSubcontractors(subcontractorFile);
+  if (!subcontractorFile.opened()) return;
+  refuseEmptyDatFile(subcontractorFile, subcontractorsFileName);
+  readSubcontractors(subcontractorFile);
 }
 
 void industryStore::readFactories(const textView& lines) {

@@ -25,8 +25,9 @@ class industryStore {
   // leaves no subcontractors). When "factories.dat" does not open, both lists are
   // built from `missionFile` instead and any "subcontractors.dat" is ignored;
   // nothing is written then but "chiefs.dat" where the column store read for
-  // the supply columns had to ask (`chiefStore::read`). A damaged file prints its
-  // report and ends the program with exit code 1 at its first damaged line.
+  // the supply columns had to ask (`chiefStore::read`). A damaged file (one of 0
+  // bytes too) prints its report and ends the program with exit code 1 at its
+  // first damaged line.
   void read(const std::string& missionFile);
 
   // The store as `read` gives it, kept per version of the files it comes from,

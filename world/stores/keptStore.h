@@ -6,7 +6,8 @@
 //
 // A store gives only what is its own: its ".dat" file's name, `readFile(lines)`
 // for the lines of that file as the file cache keeps them (a damaged line ends the
-// program with the file's report, world/stores/datLines.h's `reportDamagedDatFile`),
+// program with the file's report, world/stores/datLines.h's `reportDamagedDatFile`,
+// and so does a file of 0 bytes before `readFile` sees it),
 // `buildFromMission(missionFile)` for a missing file, and whether that building
 // keeps the user's answers in the file. A building that asked the user is not
 // kept (platform/fileCache.h's `builtFromFiles`); one that took answers remembered
@@ -18,6 +19,7 @@
 #include "platform/fileCache.h"
 #include "platform/textFile.h"
 #include "world/core/textLines.h"
+#include "world/stores/datLines.h"
 #include "world/stores/rememberedAnswers.h"
 
 // What a store built from the mission does with the answers the user typed while
@@ -38,6 +40,7 @@ std::shared_ptr<const store> keptStore(const char* datFile, const std::string& m
     auto fresh = std::make_shared<store>();
     const textView lines(cachedTextLines(datFile));
     if (lines.opened()) {
+      refuseEmptyDatFile(lines, datFile);
       fresh->readFile(lines);
       return fresh;
     }
