@@ -8,9 +8,10 @@
 
 namespace {
 
-// Whether `word` occurs in `text` (an empty word never does), in time that grows with the sum of their
-// lengths. A plain search starts a comparison afresh at every place, so a long
-// word that nearly fits at each place of a long name costs the product of the two.
+// Whether `word` occurs in `text` (an empty word never does), in time that grows
+// with the sum of their lengths. A plain search starts a comparison afresh at
+// every place, so a long word that nearly fits at each place of a long name costs
+// the product of the two.
 bool holdsWord(const std::string& text, const std::string& word) {
   if (word.empty()) return false;
   std::size_t i = text.find(word[0]);
