@@ -154,10 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The power lost just after a run has ended, before the removal of its last
 // journal was flushed, and then a new flight: the next run counts it, whatever
-// the disk kept. And the power lost anywhere in that next run while the earlier
-// removal may still be unsure: the run after it ends as the two flights
-// evaluated without a loss (an old journal never comes back beside the new
-// run's temporary files of the same names).
+// the disk kept. And the power lost in that next run while the earlier removal
+// may still be unsure: the run after it ends as the two flights evaluated
+// without a loss (an old journal never comes back beside the new run's
+// temporary files of the same names). The sweep of the next run stops once its
+// disk can no longer bring the old journal back; the whole-run sweeps above
+// cover the rest.
 TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunIsCounted) {
   SKIP_UNLESS_RUNS_ARE_FORKED();
   tempFolder folder;
@@ -184,15 +186,17 @@ TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunI
       },
       ::testing::ExitedWithCode(0), "");
   const folderSnapshot firstEvaluated = snapshotOf(folder.path());
-  const std::vector<diskImage> afterTheEnd = crashStatesOf(records / "end");
-  EXPECT_GT(afterTheEnd.size(), 1u);
-  for (const diskImage& left : afterTheEnd) {
+  std::string oldJournal;
+  for (const diskImage& left : crashStatesOf(records / "end")) {
+    const auto journal = left.files.find(commitJournalName);
+    if (journal != left.files.end()) oldJournal = journal->second;
     restoreImage(folder.path(), left);
     folder.write("kill.log", secondLog);
     runAfterTheLoss(road::vornhold, folder);
     const folderSnapshot repeated = snapshotOf(folder.path());
     EXPECT_TRUE(repeated == bothEvaluated) << "power lost after the run: " << differencesOf(bothEvaluated, repeated);
   }
+  ASSERT_FALSE(oldJournal.empty()) << "the last journal's removal was sure at the end of the run";
 
   restoreSnapshot(folder.path(), firstEvaluated);
   folder.write("kill.log", secondLog);
@@ -204,12 +208,12 @@ TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunI
         std::_Exit(runVornhold());
       },
       ::testing::ExitedWithCode(0), "");
-  std::set<diskImage> tried;
-  long losses = 0;
-  for (long at = 1; fs::exists(records / "second" / std::to_string(at)); ++at) {
-    ++losses;
+  bool oldJournalMayComeBack = true;
+  for (long at = 1; oldJournalMayComeBack && fs::exists(records / "second" / std::to_string(at)); ++at) {
+    oldJournalMayComeBack = false;
     for (const diskImage& left : crashStatesOf(records / "second" / std::to_string(at))) {
-      if (!tried.insert(withoutLooseTemporaries(left)).second) continue;
+      const auto journal = left.files.find(commitJournalName);
+      if (journal != left.files.end() && journal->second == oldJournal) oldJournalMayComeBack = true;
       restoreImage(folder.path(), left);
       runAfterTheLoss(road::vornhold, folder);
       const folderSnapshot repeated = snapshotOf(folder.path());
@@ -218,5 +222,4 @@ TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunI
     }
   }
   fs::remove_all(records);
-  EXPECT_GT(losses, 10);
 }
