@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
@@ -100,5 +101,8 @@ bool restoreFromBackupFolder(const std::string& folder) {
     std::string content;
     if (readForRestoring(backup / file.name, file.name, content)) writeWholeFile(file.name, std::move(content));
   }
+  // The copies are held: a backup that its readers would refuse leaves the folder
+  // as it was.
+  requireSoundBackupCopies(backup.string(), "This backup cannot be restored. Nothing was written.");
   return true;
 }

@@ -25,5 +25,7 @@ void backUpCampaignFiles();
 // separators, so a Windows path finds the backup on every platform). False, after
 // a message and with nothing written, when the folder holds no
 // "VORNMission.state", lacks "campaignTime" or "mode", or holds one of the
-// backup's files in a form that cannot be read.
+// backup's files in a form that cannot be read. A backup file that its reader
+// would refuse (campaign/files/backupSoundness.h) is reported and ends the
+// program with exit code 1, nothing written.
 bool restoreFromBackupFolder(const std::string& folder);
