@@ -5,6 +5,7 @@
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
 #include "campaign/files/modeFlag.h"
+#include "campaign/files/unfinishedSetUp.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/columnMovement.h"
 #include "campaign/groundWar/dailyProduction.h"
@@ -150,6 +151,7 @@ int runVornhold() {
     return 0;
   }
   requireReadableWhenThere(stateFileName);
+  requireFinishedSetUp();
   requireSoundState(stateFileName, backupStateFileName);
   modeFlag mode;
   mode.read();

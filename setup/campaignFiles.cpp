@@ -64,7 +64,6 @@ void backUpCampaignFiles() {
 
   makeFolder(backupFolderName);
   copyBackedUpFiles(fs::path(), backupFolderName);
-  commitHeldChanges();
   dialogue.print("\nJust backed up the files...\n\n");
 }
 

@@ -17,8 +17,9 @@ void removeBackupFolder();
 // Commits the campaign as set up so far, so that the user edits the files on
 // disk; the edit pause; then copies the clock, the databases, the mode, the state
 // and the Blitz setting into "DataBackup" (a real folder, which replaces a link
-// of that name), replacing older copies, and commits the copies before it says
-// they are made.
+// of that name), replacing older copies. The copies are held: they reach the disk
+// with the first mission, in one commit, so that a set-up is either finished or
+// recognisably not (campaign/files/unfinishedSetUp.h).
 void backUpCampaignFiles();
 
 // Copies a campaign back from `folder` (as typed; '\' and '|' count as folder
