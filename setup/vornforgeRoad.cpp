@@ -16,6 +16,7 @@
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "mission/stateDamage.h"
+#include "output/briefingWriter.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
@@ -184,14 +185,14 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   player.read(stateFileName);
   player.checkSquadron(squadronFile);
   player.playerLine();
-  writeMissionFiles(world, text, player, missionMode);
+  const int missionNumber = writeMissionFiles(world, text, player, missionMode);
   commitHeldChanges();
   dialogue.print("\nSaved the first .mis file!\n");
   dialogue.print("Now, start the simulator up, select\n");
   dialogue.print("\"Single player\" in the main menu,\n");
   dialogue.print("select \"Single missions\", then \"VORN\",\n");
   dialogue.print("and finally select\n");
-  dialogue.print("\"Vornhelm Mission No. 1\"\n\n\n");
+  dialogue.print("\"" + missionTitle(missionNumber) + "\"\n\n\n");
   dialogue.waitForC();
 }
 
