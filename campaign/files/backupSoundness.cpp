@@ -24,24 +24,24 @@ std::string inFolder(const std::string& folder, const char* name) {
 }  // namespace
 
 void requireSoundBackupCopies(const std::string& folder, const std::string& advice) {
-  const auto held = [&folder](const char* name) { return fileOpensForReading(inFolder(folder, name)); };
+  const auto backedUp = [&folder](const char* name) { return fileOpensForReading(inFolder(folder, name)); };
   const auto refuse = [&folder, &advice](const char* name) {
     reportDamagedFile(inFolder(folder, name) + " file corrupt!", advice);
   };
-  if (held(stateFileName) && isDamagedState(stateFileName, std::string())) refuse(stateFileName);
-  if (held(campaignTimeFileName) && !campaignDate::isReadableFile(campaignTimeFileName)) {
+  if (backedUp(stateFileName) && isDamagedState(stateFileName, std::string())) refuse(stateFileName);
+  if (backedUp(campaignTimeFileName) && !campaignDate::isReadableFile(campaignTimeFileName)) {
     refuse(campaignTimeFileName);
   }
-  if (held(modeFileName) && !beginsWithDigit(modeFileName)) refuse(modeFileName);
+  if (backedUp(modeFileName) && !beginsWithDigit(modeFileName)) refuse(modeFileName);
 
-  // A store reads its file only when it is there; one that is not is built from
-  // the state later, as without a backup.
+  // A store reads its file only when it is there (the subcontractors with the
+  // factories); one that is not is built from the state later, as without a backup.
   const datFilesCopiedFrom reportedAsBackup(folder, advice);
-  if (held(chiefsFileName)) chiefStore::shared(stateFileName);
-  if (held(facilitiesFileName)) facilityStore::shared(stateFileName);
-  if (held(factoriesFileName)) industryStore::shared(stateFileName);
-  if (held(planesFileName)) airGroupStore::shared(stateFileName);
-  if (held(staticFileName)) staticStore::shared(stateFileName);
+  if (backedUp(chiefsFileName)) chiefStore::shared(stateFileName);
+  if (backedUp(facilitiesFileName)) facilityStore::shared(stateFileName);
+  if (backedUp(factoriesFileName)) industryStore::shared(stateFileName);
+  if (backedUp(planesFileName)) airGroupStore::shared(stateFileName);
+  if (backedUp(staticFileName)) staticStore::shared(stateFileName);
 
-  if (held(blitzFileName) && !beginsWithDigit(blitzFileName)) refuse(blitzFileName);
+  if (backedUp(blitzFileName) && !beginsWithDigit(blitzFileName)) refuse(blitzFileName);
 }
