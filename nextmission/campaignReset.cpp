@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/programExit.h"
@@ -31,4 +32,5 @@ void resetCampaign() {
   requireBackupForReset();
   removeCampaignFiles();
   copyBackedUpFiles(backupFolderName, fs::path());
+  requireSoundBackupCopies(backupFolderName, "The campaign has ended, but it cannot be reset. Nothing was deleted.");
 }

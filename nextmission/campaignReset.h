@@ -17,5 +17,7 @@ void requireBackupForReset();
 // setting), then copies from "DataBackup" the clock, the databases it holds, the
 // mode, the state and the Blitz setting, byte for byte. A file that is missing
 // or cannot be deleted or copied is passed over. Ends the program, deleting
-// nothing, when the backup is incomplete (`requireBackupForReset`).
+// nothing, when the backup is incomplete (`requireBackupForReset`) or holds a
+// file that its reader would refuse (campaign/files/backupSoundness.h): the
+// deletions and copies are held until the run commits.
 void resetCampaign();

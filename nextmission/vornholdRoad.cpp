@@ -5,6 +5,7 @@
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
 #include "campaign/files/modeFlag.h"
+#include "campaign/files/unfinishedSetUp.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/columnMovement.h"
 #include "campaign/groundWar/dailyProduction.h"
@@ -15,11 +16,11 @@
 #include "campaign/restoring/restoringPasses.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
+#include "mission/stateDamage.h"
 #include "nextmission/endOfCampaign.h"
 #include "nextmission/evaluateKillLog.h"
 #include "nextmission/evaluatedLog.h"
 #include "nextmission/restoreAirGroups.h"
-#include "nextmission/stateDamage.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
@@ -152,6 +153,7 @@ int runVornhold() {
     return 0;
   }
   requireReadableWhenThere(stateFileName);
+  requireFinishedSetUp();
   requireSoundState(stateFileName, backupStateFileName);
   modeFlag mode;
   mode.read();

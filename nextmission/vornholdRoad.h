@@ -5,6 +5,7 @@
 // Every message goes through the active console.
 //
 // Returns the exit code of an ordinary end (0); a damaged data file ends the
-// program with exit code 1 in the operation that reads it, and a damaged state
-// (nextmission/stateDamage.h) before anything of the run is read or written.
+// program with exit code 1 in the operation that reads it, and a set-up that
+// Vornforge did not finish (campaign/files/unfinishedSetUp.h) or a damaged state
+// (mission/stateDamage.h) before anything of the run is read or written.
 int runVornhold();

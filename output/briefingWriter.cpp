@@ -24,10 +24,12 @@ void addServedGroups(const list& planes, textList<20>& elements) {
 
 }  // namespace
 
+std::string missionTitle(int missionNumber) { return "Vornhold mission No. " + formatInt(missionNumber); }
+
 void writeBriefing(campaignWorld& world, int missionNumber) {
   textList<20> elements;
   for (const char* element : {"[Info]", "<Name>", "Info", "<Slide>", "", "<Caption>"}) elements.addCopy(element);
-  elements.addCopy("Vornhold mission No. " + formatInt(missionNumber));
+  elements.addCopy(missionTitle(missionNumber));
   for (const char* element : {"<Slide>", "", "<Caption>"}) elements.addCopy(element);
   elements.addCopy(progressReport(world));
 

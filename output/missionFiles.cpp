@@ -6,7 +6,7 @@
 #include "output/frontLine.h"
 #include "output/missionWriter.h"
 
-void writeMissionFiles(campaignWorld& world, const missionText& state, pilot& player,
+int writeMissionFiles(campaignWorld& world, const missionText& state, pilot& player,
                        modeFlag& mode) {
   generateMissions(world, player);
   writeMission(world, state, mode);
@@ -19,4 +19,5 @@ void writeMissionFiles(campaignWorld& world, const missionText& state, pilot& pl
   updateFrontLine(world, state);
   mode.set(1);
   mode.write();
+  return counter.get();
 }

@@ -9,5 +9,6 @@
 #include "mission/missionText.h"
 
 // `state` is the text of "VORNMission.state", `player` placed in his flight.
-void writeMissionFiles(campaignWorld& world, const missionText& state, pilot& player,
+// Returns the new mission's number.
+int writeMissionFiles(campaignWorld& world, const missionText& state, pilot& player,
                        modeFlag& mode);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/fileEntry.h"
@@ -60,7 +61,6 @@ void backUpCampaignFiles() {
 
   makeFolder(backupFolderName);
   copyBackedUpFiles(fs::path(), backupFolderName);
-  commitHeldChanges();
   dialogue.print("\nJust backed up the files...\n\n");
 }
 
@@ -97,5 +97,8 @@ bool restoreFromBackupFolder(const std::string& folder) {
     std::string content;
     if (readForRestoring(backup / file.name, file.name, content)) writeWholeFile(file.name, std::move(content));
   }
+  // The copies are held: a backup that its readers would refuse leaves the folder
+  // as it was.
+  requireSoundBackupCopies(backup.string(), "This backup cannot be restored. Nothing was written.");
   return true;
 }

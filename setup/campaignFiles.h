@@ -17,13 +17,16 @@ void removeBackupFolder();
 // Commits the campaign as set up so far, so that the user edits the files on
 // disk; the edit pause; then copies the clock, the databases, the mode, the state
 // and the Blitz setting into "DataBackup" (a real folder, which replaces a link
-// of that name), replacing older copies, and commits the copies before it says
-// they are made.
+// of that name), replacing older copies. The copies are held: they reach the disk
+// with the first mission, in one commit, so that a set-up is either finished or
+// recognisably not (campaign/files/unfinishedSetUp.h).
 void backUpCampaignFiles();
 
 // Copies a campaign back from `folder` (as typed; '\' and '|' count as folder
 // separators, so a Windows path finds the backup on every platform). False, after
 // a message and with nothing written, when the folder holds no
 // "VORNMission.state", lacks "campaignTime" or "mode", or holds one of the
-// backup's files in a form that cannot be read.
+// backup's files in a form that cannot be read. A backup file that its reader
+// would refuse (campaign/files/backupSoundness.h) is reported and ends the
+// program with exit code 1, nothing written.
 bool restoreFromBackupFolder(const std::string& folder);

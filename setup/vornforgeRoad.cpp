@@ -9,11 +9,14 @@
 #include "campaign/files/campaignFileSet.h"
 #include "campaign/files/blitzFlag.h"
 #include "campaign/files/modeFlag.h"
+#include "campaign/files/unfinishedSetUp.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/routeWindows.h"
 #include "campaign/pilot/pilot.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
+#include "mission/stateDamage.h"
+#include "output/briefingWriter.h"
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
@@ -169,6 +172,8 @@ void setUpNewPilot(const std::string& missionFile) {
   player.write();
 }
 
+// Commits the backup (held since the edit pause) with the first mission: a
+// folder holds both or neither.
 void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   dialogue.print("\nAbout to save the first .mis file...\n\n");
   modeFlag missionMode;
@@ -180,14 +185,14 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   player.read(stateFileName);
   player.checkSquadron(squadronFile);
   player.playerLine();
-  writeMissionFiles(world, text, player, missionMode);
+  const int missionNumber = writeMissionFiles(world, text, player, missionMode);
   commitHeldChanges();
   dialogue.print("\nSaved the first .mis file!\n");
   dialogue.print("Now, start the simulator up, select\n");
   dialogue.print("\"Single player\" in the main menu,\n");
   dialogue.print("select \"Single missions\", then \"VORN\",\n");
   dialogue.print("and finally select\n");
-  dialogue.print("\"Vornhelm Mission No. 1\"\n\n\n");
+  dialogue.print("\"" + missionTitle(missionNumber) + "\"\n\n\n");
   dialogue.waitForC();
 }
 
@@ -214,12 +219,12 @@ void writeFirstState(console& dialogue, const std::string& templateFile) {
   dialogue.waitForC();
 }
 
-void checkEditedStores(console& dialogue, const std::string& templateFile) {
+// `missionFile` builds a store whose file is missing: the template, or the state.
+void checkEditedStores(console& dialogue, const std::string& missionFile) {
   dialogue.print("\n\nChecking if errors were made while editing the .dat\n");
   dialogue.print("files if those were edited. Keep in mind that everything will\n");
   dialogue.print("work with the default values...\n\n");
-  campaignWorld::checkStores(templateFile);
-  commitHeldChanges();
+  campaignWorld::checkStores(missionFile);
   dialogue.print("\nAparently, everything is OK!\n\n");
   dialogue.waitForC();
 }
@@ -237,6 +242,21 @@ void setUpFromTemplate(console& dialogue) {
   writeFirstState(dialogue, templateFile);
   checkEditedStores(dialogue, templateFile);
   writeFirstMission(dialogue, templateFile);
+}
+
+// A set-up stopped after its first step (campaign/files/unfinishedSetUp.h) goes
+// on from its edit pause: the user may edit the databases again, which are then
+// backed up as they are and checked, and the first mission is written. The state
+// is the template with the campaign's lines, so it serves where the first run
+// read the template, whose name was not kept; the squadron check reads the backup
+// state once the backup is made. A restore stopped there is finished the same way.
+void finishStoppedSetUp(console& dialogue) {
+  dialogue.print("\nThe set-up of the campaign in this folder did not finish.\n");
+  dialogue.print("It goes on from where it stopped.\n");
+  requireSoundState(stateFileName, backupStateFileName);
+  backUpCampaignFiles();
+  checkEditedStores(dialogue, stateFileName);
+  writeFirstMission(dialogue, stateFileName);
 }
 
 // False when the folder holds no backup, or not all of it (its message is printed).
@@ -260,6 +280,10 @@ int runVornforge() {
   printBanner(dialogue);
   requireWritableWorkingFolder();
   requireOwnedFilesRegular();
+  if (isUnfinishedSetUp()) {
+    finishStoppedSetUp(dialogue);
+    return 0;
+  }
   removeOldCampaign(dialogue);
   if (askStartMenu(dialogue) == '1') {
     setUpFromTemplate(dialogue);

@@ -17,9 +17,40 @@ namespace {
 constexpr int lastShiftedYear = 1969;
 constexpr int shiftYears = 52;
 
+// The six fields of "campaignTime" as the file holds them.
+struct clockFields {
+  long long currentSeconds = 0;
+  long long start = 0;
+  bool shifted = false;
+  int hour = 0;
+  int yearDay = 0;
+  int year = 0;
+};
+
+// False when the lines are not those of a clock file: not exactly six, or one
+// that is not its number.
+bool readClockFields(const textList<2>& lines, clockFields& fields) {
+  if (lines.count() != 6) return false;
+  const std::optional<long long> currentSeconds = int64Field(lines.at(0));
+  const std::optional<long long> start = int64Field(lines.at(1));
+  const std::optional<bool> shifted = flagField(lines.at(2));
+  const std::optional<int> hour = intField(lines.at(3));
+  const std::optional<int> yearDay = intField(lines.at(4));
+  const std::optional<int> year = intField(lines.at(5));
+  if (!currentSeconds || !start || !shifted || !hour || !yearDay || !year) return false;
+  fields = {*currentSeconds, *start, *shifted, *hour, *yearDay, *year};
+  return true;
+}
+
 }  // namespace
 
 campaignDate::campaignDate() { read(); }
+
+bool campaignDate::isReadableFile(const std::string& path) {
+  textList<2> lines;
+  clockFields fields;
+  return readTextLines(path, lines) && readClockFields(lines, fields);
+}
 
 void campaignDate::askStartDateWhenMissing() { const campaignDate date; }
 
@@ -29,30 +60,15 @@ void campaignDate::read() {
     askStartDate();
     return;
   }
-  std::optional<long long> currentSeconds;
-  std::optional<long long> start;
-  std::optional<bool> shifted;
-  std::optional<int> hour;
-  std::optional<int> yearDay;
-  std::optional<int> year;
-  if (lines.count() == 6) {
-    currentSeconds = int64Field(*lines.get(0));
-    start = int64Field(*lines.get(1));
-    shifted = flagField(*lines.get(2));
-    hour = intField(*lines.get(3));
-    yearDay = intField(*lines.get(4));
-    year = intField(*lines.get(5));
-  }
-  if (!currentSeconds || !start || !shifted || !hour || !yearDay || !year) {
-    reportDamagedFile(std::string(campaignTimeFileName) + " file corrupt!");
-  }
+  clockFields fields;
+  if (!readClockFields(lines, fields)) reportDamagedFile(std::string(campaignTimeFileName) + " file corrupt!");
 
-  startTime = *start;
-  preEpochShift = *shifted;
-  snapshotHour = *hour;
-  snapshotYearDay = *yearDay;
-  snapshotYear = *year;
-  current = timeAt(*currentSeconds);
+  startTime = fields.start;
+  preEpochShift = fields.shifted;
+  snapshotHour = fields.hour;
+  snapshotYearDay = fields.yearDay;
+  snapshotYear = fields.year;
+  current = timeAt(fields.currentSeconds);
   clampToDaytime();
 }
 

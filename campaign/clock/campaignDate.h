@@ -33,6 +33,10 @@ class campaignDate {
   // Rewrites "campaignTime"; normalises `current` in place.
   void write();
 
+  // Whether the file at `path` opens and `read` would take it: a check of a
+  // clock file that is not the campaign's own (a backup's) before it becomes so.
+  static bool isReadableFile(const std::string& path);
+
   // The set-up's step for the clock: a date that is not kept is constructed, so
   // the start date is asked and "campaignTime" written only when the file is
   // missing; an existing file is read (a damaged one ends the program).

@@ -17,4 +17,9 @@ std::optional<int> firstDigitOf(const std::string& line) {
   return line[0] - '0';
 }
 
+bool beginsWithDigit(const std::string& path) {
+  std::string line;
+  return readFirstLine(path, line) && firstDigitOf(line).has_value();
+}
+
 void writeOneValue(const std::string& path, int value) { writeWholeFile(path, formatInt(value)); }

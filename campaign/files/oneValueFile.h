@@ -12,5 +12,9 @@ bool readFirstLine(const std::string& path, std::string& line);
 // empty when the line is empty or does not begin with a digit.
 std::optional<int> firstDigitOf(const std::string& line);
 
+// Whether the file opens and its first line begins with a digit, as "mode" and
+// "cBlitz" must for their readers (campaign/files/modeFlag.h, blitzFlag.h).
+bool beginsWithDigit(const std::string& path);
+
 // Rewrites the file with the value in decimal and no line end.
 void writeOneValue(const std::string& path, int value);

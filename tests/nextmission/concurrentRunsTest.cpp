@@ -1,7 +1,8 @@
 // Two runs at once in one folder, started as the user starts them: the programs
 // themselves, each in a process of its own. While one run waits at a pause it
 // holds the folder, and a second run is refused before it has looked at or
-// changed anything; once the first is killed, the next run goes on.
+// changed anything; once the first is killed, the next run goes on, save that
+// Vornhold then refuses the set-up that the killed Vornforge did not finish.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,10 +78,12 @@ struct runsAtOnce {
   program first;  // Vornhold waits at its last pause, Vornforge at its edit pause
   program second;
   // The second's input while it is refused, and once the first has been killed
-  // (a killed set-up leaves an old campaign to remove and a returning pilot).
+  // (a set-up killed at its edit pause is finished by the next Vornforge from
+  // there, and refused by Vornhold).
   std::string (*refusedInput)(const tempFolder&);
   std::string (*laterInput)(const tempFolder&);
   const char* laterDone;  // what the later run prints once it has done its work
+  int laterExitCode;
 };
 
 // Names the row where a failure is reported.
@@ -92,11 +95,11 @@ std::string setUpAnswersHere(const tempFolder& folder) { return exampleSetUpAnsw
 
 const runsAtOnce pairs[] = {
     {"vornholdWhileVornholdWaits", program::vornhold, program::vornhold, pauseAnswer, pauseAnswer,
-     "The next mission file was just saved."},
+     "The next mission file was just saved.", 0},
     {"vornholdWhileVornforgeWaits", program::vornforge, program::vornhold, pauseAnswer, pauseAnswer,
-     "The next mission file was just saved."},
+     "The set-up of this campaign did not finish; run the Vornforge.exe again to finish it.", 1},
     {"vornforgeWhileVornforgeWaits", program::vornforge, program::vornforge, setUpAnswersHere, setUpAnswersHere,
-     "Saved the first .mis file!"},
+     "Saved the first .mis file!", 0},
 };
 
 class concurrentRuns : public ::testing::TestWithParam<runsAtOnce> {};
@@ -129,7 +132,7 @@ TEST_P(concurrentRuns, aSecondRunIsRefusedUnchangedWhileTheFirstLivesAndGoesOnOn
   first.kill();
   programProcess later(pathOf(row.second), folder.path());
   later.write(row.laterInput(folder));
-  EXPECT_EQ(later.finish(), 0) << later.output();
+  EXPECT_EQ(later.finish(), row.laterExitCode) << later.output();
   EXPECT_EQ(later.output().find(printedLines(anotherRunMessage)), std::string::npos) << later.output();
   EXPECT_NE(later.output().find(row.laterDone), std::string::npos) << later.output();
 }

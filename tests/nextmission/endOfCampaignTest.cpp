@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "campaign/files/campaignFileSet.h"
 #include "campaign/pilot/pilot.h"
 #include "campaign/report/campaignEndMessage.h"
 #include "mission/campaignWorld.h"
 #include "mission/missionText.h"
 #include "nextmission/campaignReset.h"
+#include "platform/heldChanges.h"
 #include "platform/textFile.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
@@ -43,11 +46,15 @@ const std::vector<std::string> backedUpNames = {"campaignTime", "chiefs.dat", "f
 
 const std::string backupState = windowsLines("[MAIN]\n  player W_RAF_1.010\n");
 
+// A clock file whose first line is `seconds`: a reset takes only a backup whose
+// files read.
+std::string clockText(const std::string& seconds) { return seconds + "\n" + seconds + "\n0\n8\n222\n40\n"; }
+
 // The working folder's campaign, a backup that differs from it in every file,
-// and the pilot's files.
+// and the pilot's files. The backup's files are sound, as a set-up leaves them
+// (its databases built from the default world), with Windows line ends that a
+// reset copies byte for byte.
 void writeCampaign(const tempFolder& folder, const std::string& playerLine, const logBookFields& logBook) {
-  for (const auto& name : campaignNames) folder.write(name, "working " + name + "\n");
-  folder.write("VORNMission.state", windowsLines({"[MAIN]", playerLine}));
   airGroupStore groups;
   groupFixture red;
   red.name = "W_RAF_1.01";
@@ -57,11 +64,23 @@ void writeCampaign(const tempFolder& folder, const std::string& playerLine, cons
   blue.side = "blue";
   addGroup(groups, blue);
   groups.write();
+  folder.write("backup.mis", worldTemplateLines());
+  campaignWorld::checkStores("backup.mis");
+  fs::remove("backup.mis");
 
   fs::create_directory("DataBackup");
-  for (const auto& name : backedUpNames) folder.write("DataBackup/" + name, "backup " + name + "\r\n");
+  for (const auto& name : backedUpNames) {
+    if (name.find(".dat") != std::string::npos) folder.write("DataBackup/" + name, windowsLines(folder.read(name)));
+  }
+  folder.write("DataBackup/campaignTime", windowsLines(clockText("713606400")));
+  folder.write("DataBackup/mode", "0\r\n");
+  folder.write("DataBackup/cBlitz", "1\r\n");
   folder.write("DataBackup/VORNMission.state", backupState);
-  folder.write("DataBackup/planes.dat", folder.read("planes.dat"));
+
+  for (const auto& name : campaignNames) {
+    if (name != "planes.dat") folder.write(name, "working " + name + "\n");
+  }
+  folder.write("VORNMission.state", windowsLines({"[MAIN]", playerLine}));
   folder.write("ranks", britishRanks);
   folder.write("pilotLogBook", logBookText(logBook));
 }
@@ -186,8 +205,8 @@ TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) 
 TEST(endOfCampaign, filesReadBeforeAResetAreReadAnewAfterIt) {
   tempFolder folder;
   writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
-  folder.write("campaignTime", "1111\n");
-  folder.write("DataBackup/campaignTime", "2222\n");
+  folder.write("campaignTime", clockText("1111"));
+  folder.write("DataBackup/campaignTime", clockText("2222"));
   auto firstLine = [] {
     std::string first;
     forEachTextLine("campaignTime", [&](std::string& line) {
@@ -218,7 +237,8 @@ TEST(endOfCampaign, storesBuiltAgainAfterAResetTakeTheAnswersOfTheRun) {
   tempFolder folder;
   folder.write("VORNMission.state", mission.text());
   fs::create_directory("DataBackup");
-  for (const char* name : {"campaignTime", "mode", "cBlitz"}) folder.write(std::string("DataBackup/") + name, "0\n");
+  for (const char* name : {"mode", "cBlitz"}) folder.write(std::string("DataBackup/") + name, "0\n");
+  folder.write("DataBackup/campaignTime", clockText("713606400"));
   folder.write("DataBackup/VORNMission.state", mission.text());
   const std::string answers = "9000 800000 1\nred\n7000 600000 2\nblue\n";
   const auto buildStores = [](const std::string& missionFile) {
@@ -258,12 +278,39 @@ TEST(endOfCampaign, storesBuiltAgainAfterAResetTakeTheAnswersOfTheRun) {
   EXPECT_EQ(folder.read("chiefs.dat"), chiefs);
 }
 
-TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgramAndChangesNothing) {
-  const std::string message =
+// The copies a reset makes are held until the run commits, as in every run: a
+// backup whose files its readers would refuse is reported before any of them
+// reaches the disk.
+TEST(endOfCampaignDeathTest, anEndedCampaignWithoutASoundBackupEndsTheProgramAndChangesNothing) {
+  const std::string incomplete =
       "\nThe campaign has ended, but it cannot be reset: the DataBackup folder\n"
       "is missing or incomplete. Nothing was deleted.\n\n"
       "Press 'c' and then ENTER to continue!\n";
-  for (const char* missing : {"", "cBlitz", "mode", "campaignTime", "VORNMission.state"}) {
+  const std::string damaged =
+      " file corrupt!\n\nThe campaign has ended, but it cannot be reset. Nothing was deleted.\n\n"
+      "Press 'c' and then ENTER to continue.\n";
+  const auto without = [](const char* name) {
+    return [name](const tempFolder&) { fs::remove(fs::path("DataBackup") / name); };
+  };
+  const auto spoiled = [](const char* name, const char* content) {
+    return [name, content](const tempFolder& folder) { folder.write(std::string("DataBackup/") + name, content); };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const tempFolder&)> spoil;
+    std::string message;
+  } cases[] = {
+      {"no backup", [](const tempFolder&) { fs::remove_all("DataBackup"); }, incomplete},
+      {"no Blitz setting", without("cBlitz"), incomplete},
+      {"no mode", without("mode"), incomplete},
+      {"no clock", without("campaignTime"), incomplete},
+      {"no state", without("VORNMission.state"), incomplete},
+      {"an empty state", spoiled("VORNMission.state", ""), "DataBackup.VORNMission.state" + damaged},
+      {"an empty clock", spoiled("campaignTime", ""), "DataBackup.campaignTime" + damaged},
+      {"a mode that is no digit", spoiled("mode", "one\r\n"), "DataBackup.mode" + damaged},
+      {"a damaged database", spoiled("chiefs.dat", "0_Chief\r\n"), "DataBackup.chiefs.dat" + damaged},
+  };
+  for (const auto& c : cases) {
     tempFolder folder;
     campaignWorld world("nothing.mis");
     world.redJabos.add(new jabo);
@@ -271,28 +318,26 @@ TEST(endOfCampaignDeathTest, anEndedCampaignWithoutACompleteBackupEndsTheProgram
     logBookFields logBook;
     logBook.alive = "0";
     writeCampaign(folder, "  player W_RAF_1.010", logBook);
-    if (*missing == '\0') {
-      fs::remove_all("DataBackup");
-    } else {
-      fs::remove(fs::path("DataBackup") / missing);
-    }
+    c.spoil(folder);
     std::vector<std::string> before;
     for (const auto& name : campaignNames) before.push_back(folder.read(name));
 
     EXPECT_EXIT(
         {
           scriptedErrorConsole screen("c\n");
+          heldChanges held(campaignOwnedFiles());
           missionText state("VORNMission.state");
           pilot player;
           player.read("VORNMission.state");
           checkEndOfCampaign(world, state, player);
         },
-        ::testing::ExitedWithCode(1), message);
+        ::testing::ExitedWithCode(1), c.message)
+        << c.what;
 
     for (std::size_t i = 0; i < campaignNames.size(); ++i) {
-      EXPECT_EQ(folder.read(campaignNames[i]), before[i]) << missing << ": " << campaignNames[i];
+      EXPECT_EQ(folder.read(campaignNames[i]), before[i]) << c.what << ": " << campaignNames[i];
     }
-    EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBook)) << missing;
+    EXPECT_EQ(folder.read("pilotLogBook"), logBookText(logBook)) << c.what;
   }
 }
 

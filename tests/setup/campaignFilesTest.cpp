@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
+#include "support/windowsText.h"
 
 namespace fs = std::filesystem;
 
@@ -103,17 +105,34 @@ TEST(campaignFiles, backUpWhenTheConsoleInputHasEndedStillCopies) {
   EXPECT_EQ(folder.read("DataBackup/mode"), "mode content\n");
 }
 
+namespace {
+
+// "planes.dat" of one group, as its store writes it.
+std::string planesText(const tempFolder& folder) {
+  airGroupStore groups;
+  groupFixture group;
+  group.name = "W_RAF_1.01";
+  addGroup(groups, group);
+  groups.write();
+  const std::string text = folder.read("planes.dat");
+  fs::remove("planes.dat");
+  return text;
+}
+
+}  // namespace
+
 TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
   for (const std::string typed :
        {"saved/old campaign", "saved\\old campaign", "saved|old campaign", "saved\\old campaign\\",
         "saved/old campaign/"}) {
     tempFolder folder;
+    const std::string planes = planesText(folder);
     fs::create_directories("saved/old campaign");
     folder.write("saved/old campaign/VORNMission.state", "[PARTS]\n  player x\r\n");
     folder.write("saved/old campaign/mode", "0");
-    folder.write("saved/old campaign/campaignTime", "713606400 713606400 0");
+    folder.write("saved/old campaign/campaignTime", "713606400\r\n713606400\r\n1\n0\n224\n92");
     folder.write("saved/old campaign/cBlitz", "1");
-    folder.write("saved/old campaign/planes.dat", "a\r\nb\n");
+    folder.write("saved/old campaign/planes.dat", windowsLines(planes));
     folder.write("subcontractors.dat", "stays");
     scriptedConsole screen;
     ASSERT_TRUE(restoreFromBackupFolder(typed)) << typed;
@@ -123,8 +142,8 @@ TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
     EXPECT_EQ(folder.read("VORNMission.state"), "[PARTS]\r\n  player x\r\n");
     EXPECT_EQ(folder.read("mode"), "0\n");
     EXPECT_EQ(folder.read("cBlitz"), "1\n");
-    EXPECT_EQ(folder.read("planes.dat"), "a\nb\n");
-    EXPECT_EQ(folder.read("campaignTime"), "713606400 713606400 0\n");
+    EXPECT_EQ(folder.read("planes.dat"), planes);
+    EXPECT_EQ(folder.read("campaignTime"), "713606400\n713606400\n1\n0\n224\n92\n");
     // A store the backup lacks is not written.
     EXPECT_EQ(folder.read("subcontractors.dat"), "stays");
     EXPECT_FALSE(folder.exists("chiefs.dat"));

@@ -1,7 +1,8 @@
 // Vornforge stopped at every operation that changes the disk: a write, rename or
 // removal that fails, or the process killed right there. The user then runs it
-// again and answers what it asks; the set-up must end byte for byte as one
-// uninterrupted set-up ends.
+// again and answers what it asks (a set-up stopped past its first step is
+// finished from its edit pause, one stopped before it is set up anew); the
+// set-up must end byte for byte as one uninterrupted set-up ends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -164,7 +164,9 @@ TEST(vornforgeRoadDeathTest, aTemplateNamedAsOneOfTheCampaignsOwnFilesIsRefused)
 
 // A template or a backup that cannot make a campaign is refused before anything
 // is written: one line that names the problem, exit code 1, the folder as it was.
-// A restore's message comes without a pause, as its "no backup" message always has.
+// A restore's message that a file is missing or cannot be read comes without a
+// pause, as its "no backup" message always has; a damaged file of the backup is
+// reported as damaged files are, with their pause.
 TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAndWritesNothing) {
   const std::string withStrangePlayer = [] {
     templateMissionParts mission;
@@ -179,6 +181,18 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
       }
     };
   };
+  // A backup that a restore takes, but for one file.
+  const auto backupWith = [](const char* name, std::string content) {
+    return [name, content](const tempFolder& folder) {
+      fs::create_directory("saved");
+      folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n");
+      folder.write("saved/campaignTime", "713606400\n713606400\n1\n0\n224\n92\n");
+      folder.write("saved/mode", "0");
+      folder.write("saved/cBlitz", "0");
+      folder.write(std::string("saved/") + name, content);
+    };
+  };
+  const std::string cannotRestore = " file corrupt!\n\nThis backup cannot be restored. Nothing was written.\n\n";
   const auto aTemplate = [](std::string content) {
     return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
   };
@@ -227,6 +241,16 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
       {"a pipe in place of the Blitz setting", [](const tempFolder&) { ::mkfifo("cBlitz", 0644); }, "1\nplan.mis\nc\n",
        "old campaign.\n\ncBlitz could not be read: it is not a regular file\n"},
 #endif
+      // Damaged as the programs would find it once restored: named where it lies.
+      {"a backup whose state is empty", backupWith("VORNMission.state", ""), "2\nsaved\n",
+       "saved.VORNMission.state" + cannotRestore},
+      {"a backup whose clock is empty", backupWith("campaignTime", ""), "2\nsaved\n",
+       "saved.campaignTime" + cannotRestore},
+      {"a backup whose mode is no digit", backupWith("mode", "x\n"), "2\nsaved\n", "saved.mode" + cannotRestore},
+      {"a backup whose Blitz setting is no digit", backupWith("cBlitz", "yes\n"), "2\nsaved\n",
+       "saved.cBlitz" + cannotRestore},
+      {"a backup with a damaged database", backupWith("static.dat", "artillery Static1 too few words\n"), "2\nsaved\n",
+       "saved.static.dat" + cannotRestore},
   };
   for (const auto& c : cases) {
     tempFolder folder;

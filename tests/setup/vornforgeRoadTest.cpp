@@ -7,7 +7,10 @@
 #include <regex>
 #include <string>
 
+#include "campaign/files/unfinishedSetUp.h"
 #include "mission/campaignWorld.h"
+#include "support/folderSnapshot.h"
+#include "support/programProcess.h"
 #include "support/tempFolder.h"
 #include "support/templateMissionFixtures.h"
 #include "support/windowsText.h"
@@ -31,6 +34,9 @@ bool everyLineEndsWithCarriageReturn(const std::string& text) {
   }
   return !text.empty() && endsWith(text, "\r\n");
 }
+
+// What a program run as a process printed, its lines ending in '\n' on every system.
+std::string printedBy(const programProcess& run) { return withoutCarriageReturns(run.output()); }
 
 // A campaign set up from the small team template, in the current folder.
 void setUpWorldTemplate(const tempFolder& folder) {
@@ -264,4 +270,74 @@ TEST(vornforgeRoad, aSavedBackupIsRestoredBackedUpAgainAndGivesAFirstMission) {
   EXPECT_EQ(folder.read("mode"), "1");
   EXPECT_EQ(folder.read("MissionCount"), "1");
   EXPECT_NE(folder.read("VORNMission.mis").find("[FrontMarker]"), std::string::npos);
+}
+
+// The console window closed at the edit pause: a set-up, or a restore, whose
+// first step is on disk and whose backup and first mission are not. Vornhold
+// refuses the folder and changes nothing; Vornforge run again finishes it from
+// that pause, with only the pauses to answer, and the folder ends byte for byte
+// as the uninterrupted run leaves it (for the example's set-up, the files of
+// tests/setup/exampleCampaign.sha256).
+TEST(vornforgeRoad, aSetUpOrRestoreStoppedAtItsEditPauseIsFinishedByTheNextVornforge) {
+  const std::string exampleAnswers = fileText(examples / "vornforge-answers.txt");
+  // Its last four lines answer the four pauses.
+  std::string::size_type beforePauses = exampleAnswers.size();
+  for (int line = 0; line < 4; ++line) beforePauses = exampleAnswers.rfind('\n', beforePauses - 2) + 1;
+  const struct {
+    const char* what;
+    bool restore;
+    std::string answers;        // of the uninterrupted run
+    std::string untilEditPause;  // of the stopped one
+  } cases[] = {
+      {"a set-up", false, exampleAnswers, exampleAnswers.substr(0, beforePauses)},
+      {"a restore", true, "c\n2\nsaved\nc\nc\n", "c\n2\nsaved\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tempFolder folder;
+    fs::copy_file(examples / "template.mis", folder.path() / "template.mis");
+    if (c.restore) {
+      std::string printed;
+      ASSERT_EQ(runSession(exampleAnswers, printed), 0);
+      fs::copy("DataBackup", "saved");
+    }
+    const folderSnapshot start = snapshotOf(folder.path());
+    {
+      programProcess uninterrupted(VORN_VORNFORGE_PROGRAM, folder.path());
+      uninterrupted.write(c.answers);
+      ASSERT_EQ(uninterrupted.finish(), 0) << uninterrupted.output();
+    }
+    const folderSnapshot finished = snapshotOf(folder.path());
+
+    restoreSnapshot(folder.path(), start);
+    {
+      programProcess stopped(VORN_VORNFORGE_PROGRAM, folder.path());
+      stopped.write(c.untilEditPause);
+      ASSERT_TRUE(stopped.readUntil("Now is the moment to edit Your .dat files"));
+      ASSERT_TRUE(stopped.readUntil("Press 'c' and then ENTER to continue."));
+      stopped.kill();
+    }
+    const folderSnapshot left = snapshotOf(folder.path());
+    ASSERT_EQ(left.count("VORNMission.state"), 1u);
+
+    {
+      programProcess vornhold(VORN_VORNHOLD_PROGRAM, folder.path());
+      vornhold.write("c\n");
+      EXPECT_EQ(vornhold.finish(), 1);
+      EXPECT_EQ(printedBy(vornhold), std::string("Please wait...\n\n\n") + unfinishedSetUpMessage +
+                                         "Press 'c' and then ENTER to continue!\n");
+    }
+    const folderSnapshot refused = snapshotOf(folder.path());
+    EXPECT_TRUE(refused == left) << differencesOf(left, refused);
+
+    programProcess again(VORN_VORNFORGE_PROGRAM, folder.path());
+    again.write("c\nc\nc\n");
+    ASSERT_EQ(again.finish(), 0) << again.output();
+    const std::string printed = printedBy(again);
+    EXPECT_EQ(printed.substr(0, banner.size()), banner);
+    expectInOrder(printed, {"did not finish", editPause, reloadCheck, aboutToSave, closing});
+    EXPECT_EQ(printed.find(menu), std::string::npos);
+    const folderSnapshot repeated = snapshotOf(folder.path());
+    EXPECT_TRUE(repeated == finished) << differencesOf(finished, repeated);
+  }
 }

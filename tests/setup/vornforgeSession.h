@@ -86,7 +86,7 @@ inline const std::string closing =
     "\"Single player\" in the main menu,\n"
     "select \"Single missions\", then \"VORN\",\n"
     "and finally select\n"
-    "\"Vornhelm Mission No. 1\"\n\n\n"
+    "\"Vornhold mission No. 1\"\n\n\n"
     "Press 'c' and then ENTER to continue!\n";
 
 inline const std::string backupPathQuestion =

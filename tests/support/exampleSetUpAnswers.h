@@ -1,7 +1,10 @@
 #pragma once
 // The answers to Vornforge's questions for the example campaign, as the folder
 // it runs in asks for them: the removal pause of an old campaign first, and no
-// nation or name for a pilot whose log book is there already.
+// nation or name for a pilot whose log book is there already. A set-up stopped
+// after its first step (a state, but neither a mission nor a backup of it, and
+// no mission counted) is finished from its edit pause: only its three pauses
+// are asked (the edit, the check of the databases, the last).
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,10 @@ inline std::string exampleSetUpAnswers(const std::string& examplesFolder, const 
   std::ifstream file(examplesFolder + "/vornforge-answers.txt", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
+  const bool unfinished = folder.exists("VORNMission.state") && !folder.exists("VORNMission.mis") &&
+                          !folder.exists("DataBackup/VORNMission.state") &&
+                          (!folder.exists("MissionCount") || folder.read("MissionCount") == "0");
+  if (unfinished) return "c\nc\nc\n";
   const std::size_t nation = lines.size() - 6;  // nation, name, then four pauses
   std::string answers = folder.exists("VORNMission.state") ? "c\n" : "";
   for (std::size_t i = 0; i < lines.size(); ++i) {

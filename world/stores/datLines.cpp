@@ -1,9 +1,11 @@
 #include "world/stores/datLines.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "platform/textFile.h"
 #include "world/core/noString.h"
 #include "world/core/textLines.h"
 #include "world/objects/siteBuildings.h"
@@ -14,7 +16,26 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
   return words.count() == wordCount && words.is(wordCount - 1, marker);
 }
 
-void reportDamagedDatFile(const std::string& datFile) { reportDamagedFile(datFile + " file corrupt!"); }
+namespace {
+
+const datFilesCopiedFrom* copiedFrom = nullptr;
+
+}  // namespace
+
+datFilesCopiedFrom::datFilesCopiedFrom(std::string folder, std::string advice)
+    : folder(std::move(folder)), advice(std::move(advice)), outer(copiedFrom) {
+  copiedFrom = this;
+}
+
+datFilesCopiedFrom::~datFilesCopiedFrom() { copiedFrom = outer; }
+
+void reportDamagedDatFile(const std::string& datFile) {
+  if (copiedFrom != nullptr) {
+    const std::string original = (std::filesystem::path(copiedFrom->folder) / datFile).string();
+    if (fileOpensForReading(original)) reportDamagedFile(original + " file corrupt!", copiedFrom->advice);
+  }
+  reportDamagedFile(datFile + " file corrupt!");
+}
 
 void refuseEmptyDatFile(const textView& lines, const std::string& datFile) {
   if (lines.opened() && lines.count() == 0) reportDamagedDatFile(datFile);

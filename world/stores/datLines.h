@@ -32,6 +32,25 @@ bool isRecordLine(const std::string& line, int wordCount, const std::string& mar
 // the file, read as its reader reads any line.
 void refuseEmptyDatFile(const textView& lines, const std::string& datFile);
 
+// While one lives, a damaged ".dat" file of which `folder` holds a file of the
+// same name is reported as that file ("<folder>/<file> file corrupt!"), with
+// `advice` in place of the request to delete it. A restore or a reset reads the
+// databases it has just copied from a backup before any of them reaches the
+// disk: the backup's file is the one to mend, the working folder has none yet.
+class datFilesCopiedFrom {
+ public:
+  datFilesCopiedFrom(std::string folder, std::string advice);
+  ~datFilesCopiedFrom();
+  datFilesCopiedFrom(const datFilesCopiedFrom&) = delete;
+  datFilesCopiedFrom& operator=(const datFilesCopiedFrom&) = delete;
+
+ private:
+  friend void reportDamagedDatFile(const std::string& datFile);
+  std::string folder;
+  std::string advice;
+  const datFilesCopiedFrom* outer;
+};
+
 // The value of a number field of the ".dat" file `datFile`; a word that is not
 // its number (platform/numberText.h) makes the file damaged, as above.
 bool flagFieldOf(const std::string& word, const std::string& datFile);

@@ -1,4 +1,4 @@
-#include "nextmission/stateDamage.h"
+#include "mission/stateDamage.h"
 
 #include <unordered_set>
 

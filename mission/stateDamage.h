@@ -11,7 +11,8 @@
 // explain: the writer drops only the sections of what is gone, the section and
 // "_Way" section of an air group no longer in the state's "[AirGroups]" and the
 // "_Road" section of a column no longer in its "[Chiefs]". Without a readable
-// backup only the first test can be made.
+// backup only the first test can be made, as for the state of a backup itself
+// (campaign/files/backupSoundness.h).
 #include <string>
 
 // One pass over the lines of each file.
