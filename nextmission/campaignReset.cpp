@@ -1,20 +1,20 @@
 #include "nextmission/campaignReset.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/programExit.h"
+#include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
 
 bool backupCanReset() {
   for (const char* name : {stateFileName, campaignTimeFileName, modeFileName, blitzFileName}) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::path(backupFolderName) / name, error)) return false;
+    std::string cause;
+    if (!regularFileOpens((fs::path(backupFolderName) / name).string(), cause)) return false;
   }
   return true;
 }
