@@ -376,7 +376,7 @@ void requireLock(const folderLock& lock, const std::string& lockFile) {
 // bear the same names as its own.
 void makeFolderSure() {
   std::string cause;
-  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(".", "flushed", cause);
+  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(workingFolderNow(), "flushed", cause);
 }
 
 }  // namespace
