@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 
@@ -62,7 +63,7 @@ void readEveryFile() {
   std::error_code error;
   std::string content;
   for (fs::recursive_directory_iterator entry(".", error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->is_regular_file(error)) readWholeFile(entry->path().string(), content);
+    if (entry->is_regular_file(error)) readWholeFile(pathText(entry->path()), content);
   }
 }
 
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
     switch (step.what) {
       case floorStep::kind::write: {
         std::string content;
-        readWholeFile((learned / "contents" / step.path).string(), content);
-        const std::string parent = fs::path(step.path).parent_path().generic_string();
+        readWholeFile(pathText(learned / "contents" / systemPath(step.path)), content);
+        const std::string parent = genericPathText(systemPath(step.path).parent_path());
         if (!parent.empty()) makeFolder(parent);
         writeWholeFile(step.path, std::move(content));
         break;

@@ -1,20 +1,17 @@
 #include "nextmission/campaignReset.h"
 
-#include <filesystem>
-
 #include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
+#include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 
-namespace fs = std::filesystem;
-
 bool backupCanReset() {
   for (const char* name : {stateFileName, campaignTimeFileName, modeFileName, blitzFileName}) {
     std::string cause;
-    if (!regularFileOpens((fs::path(backupFolderName) / name).string(), cause)) return false;
+    if (!regularFileOpens(joinedPath(backupFolderName, name), cause)) return false;
   }
   return true;
 }
@@ -31,6 +28,6 @@ void requireBackupForReset() {
 void resetCampaign() {
   requireBackupForReset();
   removeCampaignFiles();
-  copyBackedUpFiles(backupFolderName, fs::path());
+  copyBackedUpFiles(backupFolderName, std::string());
   requireSoundBackupCopies(backupFolderName, "The campaign has ended, but it cannot be reset. Nothing was deleted.");
 }

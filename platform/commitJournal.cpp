@@ -10,6 +10,7 @@
 #include "platform/fileFailureReport.h"
 #include "platform/numberText.h"
 #include "platform/ownedFiles.h"
+#include "platform/pathText.h"
 #include "platform/systemFiles.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ bool readStep(const std::vector<std::string>& fields, journalStep& step) {
   return true;
 }
 
-bool present(const fs::path& path) { return entryKindOf(path) != entryKind::none; }
+bool present(const std::string& path) { return entryKindOf(path) != entryKind::none; }
 
 // The owned folder that holds a file's step; empty for the working folder.
 std::string subfolderOf(const std::string& target) {
@@ -76,11 +77,11 @@ bool holds(const std::string& path, unsigned long long size, const std::string& 
   return regularFileContent(path, content) && content.size() == size && contentChecksum(content) == checksum;
 }
 
-bool emptyFolderOrLink(const fs::path& path) {
+bool emptyFolderOrLink(const std::string& path) {
   const entryKind kind = entryKindOf(path);
   if (kind == entryKind::link) return true;
   std::error_code error;
-  return kind == entryKind::folder && fs::is_empty(path, error) && !error;
+  return kind == entryKind::folder && fs::is_empty(systemPath(path), error) && !error;
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ std::string journalRefusal(const commitJournal& journal, const ownedFiles& owned
 
 void carryOut(const commitJournal& journal, journalFound found) {
   systemFiles& files = systemFiles::active();
-  std::set<fs::path> folders;
+  std::set<std::string> folders;
   std::string cause;
   for (const journalStep& step : journal.steps) {
     folders.insert(folderHolding(step.target));
@@ -175,8 +176,8 @@ void carryOut(const commitJournal& journal, journalFound found) {
   }
   // A folder the commit removed has no entries left to keep; its removal is its
   // parent's to flush.
-  for (const fs::path& folder : folders) {
+  for (const std::string& folder : folders) {
     if (!present(folder)) continue;
-    if (!files.flushFolder(folder, cause)) reportFileFailure(folder.string(), "flushed", cause);
+    if (!files.flushFolder(folder, cause)) reportFileFailure(folder, "flushed", cause);
   }
 }

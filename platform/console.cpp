@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "platform/programExit.h"
+#include "platform/systemConsole.h"
 
 const char* const consoleInputEndedMessage =
     "\nThe console input has ended before an answer was given; the program stops.\n";
+const char* const unreadableNameMessage =
+    "\nThe name typed could not be read: it is neither UTF-8 nor text of the console's code page.\n";
 
 namespace {
 console* activeConsole = nullptr;
@@ -16,7 +19,12 @@ console* activeConsole = nullptr;
 console::console(std::istream& input, std::ostream& output) : input_(input), output_(output) {}
 
 console& console::active() {
-  static console standard(std::cin, std::cout);
+  static console& standard = []() -> console& {
+    useSystemConsole();
+    static console system(std::cin, std::cout);
+    system.systemConsole_ = true;
+    return system;
+  }();
   return activeConsole != nullptr ? *activeConsole : standard;
 }
 
@@ -81,6 +89,16 @@ std::string console::readLine() {
   if (!std::getline(input_, line)) inputEnded();
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
+}
+
+std::string console::readName() {
+  std::string name = readLine();
+  if (systemConsole_ && !typedNameAsText(name)) {
+    output_ << unreadableNameMessage;
+    waitForC();
+    endProgram(1);
+  }
+  return name;
 }
 
 void console::discardRestOfLine() {

@@ -32,8 +32,13 @@ class console {
   int readInt();
   double readDouble();
 
-  // A whole line (names of files and folders, a country, rank titles).
+  // A whole line (a country, rank titles).
   std::string readLine();
+  // The name of a file or folder, typed as a whole line, as UTF-8 text
+  // (platform/pathText.h). A name that is text in no encoding the system's
+  // console may give is reported in one line, and the program ends with exit
+  // code 1.
+  std::string readName();
   // Drops the rest of the current input line, up to 256 characters.
   void discardRestOfLine();
 
@@ -57,9 +62,12 @@ class console {
 
   std::istream& input_;
   std::ostream& output_;
+  bool systemConsole_ = false;  // names come in the system console's encoding
   static inline unsigned long long activity_ = 0;
   static inline unsigned long long waits_ = 0;
 };
 
 // The one line printed when the console input ends while an answer is needed.
 extern const char* const consoleInputEndedMessage;
+// The one line printed when a name typed is no text.
+extern const char* const unreadableNameMessage;

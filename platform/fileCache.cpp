@@ -9,6 +9,7 @@
 #include "platform/fileEntry.h"
 #include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 
 namespace fs = std::filesystem;
 
@@ -78,19 +79,19 @@ diskView& seen() {
 const std::string& currentFolder() {
   diskView& view = seen();
   if (view.workingFolder.empty()) {
-    std::error_code ignored;
-    view.workingFolder = fs::current_path(ignored).string();
+    view.workingFolder = workingFolderPath();
   }
   return view.workingFolder;
 }
 
-std::string absolutePath(const std::string& path) {
+std::string absoluteKey(const std::string& path) {
   diskView& view = seen();
   const std::string& folder = currentFolder();
   const auto known = view.absolutePaths.find(path);
   if (known != view.absolutePaths.end()) return known->second;
-  const fs::path absolute = fs::path(path).is_absolute() ? fs::path(path) : fs::path(folder) / path;
-  return view.absolutePaths.emplace(path, absolute.lexically_normal().string()).first->second;
+  const fs::path named = systemPath(path);
+  const fs::path absolute = named.is_absolute() ? named : systemPath(folder) / named;
+  return view.absolutePaths.emplace(path, pathText(absolute.lexically_normal())).first->second;
 }
 
 // Hands each line of a file's content to `take` (its start and length): each
@@ -194,7 +195,7 @@ void statOnDisk(const std::string& absolute, keptFile& file) {
   file.size = 0;
   file.modified = 0;
   std::error_code error;
-  const fs::path path(absolute);
+  const fs::path path = systemPath(absolute);
   const fs::file_status status = fs::status(path, error);
   if (error || !fs::exists(status)) return;
   file.exists = true;
@@ -274,7 +275,7 @@ fileCacheDetail::fileStamp stampOf(const std::string& absolute, const std::strin
 }  // namespace
 
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
-  const std::string absolute = absolutePath(path);
+  const std::string absolute = absoluteKey(path);
   fileCacheDetail::noteRead({stampOf(absolute, path)});
   if (heldFile* held = findHeldFile(absolute)) {
     if (held->removed) return nullptr;
@@ -286,7 +287,7 @@ std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
 }
 
 void noteFileChanged(const std::string& path) {
-  const std::string absolute = absolutePath(path);
+  const std::string absolute = absoluteKey(path);
   const auto found = keptFiles().find(absolute);
   if (found == keptFiles().end()) return;
   found->second.checkedInLook = 0;
@@ -297,7 +298,7 @@ unsigned long long newFileVersion() { return ++lastVersion(); }
 
 void keepCommittedFile(const std::string& path, const std::shared_ptr<const textFileLines>& lines,
                        unsigned long long version) {
-  const std::string absolute = absolutePath(path);
+  const std::string absolute = absoluteKey(path);
   keptFile file;
   statOnDisk(absolute, file);
   file.lines = file.exists ? lines : nullptr;
@@ -310,7 +311,7 @@ void keepCommittedFile(const std::string& path, const std::shared_ptr<const text
   keep(absolute, std::move(file));
 }
 
-std::string cacheKeyOf(const std::string& path) { return absolutePath(path); }
+std::string cacheKeyOf(const std::string& path) { return absoluteKey(path); }
 
 void noteOutsideChanges() {
   diskView& view = seen();

@@ -9,13 +9,13 @@ constexpr std::uint32_t nameSurrogateBit = 0x20000000;  // what IsReparseTagName
 
 }  // namespace
 
-bool isLink(const std::filesystem::path& path) { return entryKindOf(path) == entryKind::link; }
+bool isLink(const std::string& path) { return entryKindOf(path) == entryKind::link; }
 
 bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag) {
   return (attributes & reparsePointAttribute) != 0 && (reparseTag & nameSurrogateBit) != 0;
 }
 
-fileReadOutcome readRegularFile(const std::filesystem::path& path, std::string& content, std::string& cause,
+fileReadOutcome readRegularFile(const std::string& path, std::string& content, std::string& cause,
                                 const fileReading& how) {
   std::string whole;
   const fileReadOutcome outcome = readRegularFile(

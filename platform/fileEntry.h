@@ -6,20 +6,19 @@
 // system deduplicated, is a file, although Windows marks it as a reparse point
 // as it marks links. Only a regular file is ever opened for its content: a pipe
 // would wait for a writer and a device might never end, so both are refused
-// without a wait.
+// without a wait. Paths are texts as the programs hold them (platform/pathText.h).
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 enum class entryKind { none, file, folder, link, other };
 
 // The entry itself, a link never followed; `none` when nothing bears the name.
-entryKind entryKindOf(const std::filesystem::path& path);
+entryKind entryKindOf(const std::string& path);
 
 // Whether `path` is a link: what lies behind it may lie outside the campaign's
 // folder, so it is neither followed for removal nor written through.
-bool isLink(const std::filesystem::path& path);
+bool isLink(const std::string& path);
 
 // Windows' own test, kept apart so that every system can check it: an entry with
 // these attributes and this reparse tag is a link when its tag says that it
@@ -45,16 +44,16 @@ struct fileReading {
 // content piece by piece to `take`, which stops the reading by returning false
 // (the outcome is still `read`). Every other outcome leaves `cause` in words for
 // the user: the system's own, or "it is not a regular file".
-fileReadOutcome readRegularFile(const std::filesystem::path& path,
+fileReadOutcome readRegularFile(const std::string& path,
                                 const std::function<bool(const char*, std::size_t)>& take, std::string& cause,
                                 const fileReading& how = fileReading());
 
 // The same for the whole content; `content` is changed only when it is read.
-fileReadOutcome readRegularFile(const std::filesystem::path& path, std::string& content, std::string& cause,
+fileReadOutcome readRegularFile(const std::string& path, std::string& content, std::string& cause,
                                 const fileReading& how = fileReading());
 
 // Opens `path` (a link followed) and reads nothing: whether a regular file opens.
-fileReadOutcome openRegularFile(const std::filesystem::path& path, std::string& cause);
+fileReadOutcome openRegularFile(const std::string& path, std::string& cause);
 
 // The cause for the outcomes that say it without the system.
 std::string causeOfOutcome(fileReadOutcome outcome);

@@ -8,8 +8,6 @@
 
 #include "platform/fileEntry.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -32,7 +30,7 @@ class openFile {
 
 }  // namespace
 
-entryKind entryKindOf(const fs::path& path) {
+entryKind entryKindOf(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return entryKind::none;
   if (S_ISLNK(status.st_mode)) return entryKind::link;
@@ -46,7 +44,7 @@ namespace {
 // Opens without a wait (a pipe would wait for a writer), then judges what was
 // opened, so that nothing put in the name's place meanwhile is read. `file`
 // holds the open file when the outcome is `read`.
-fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::string& cause, openFile& file) {
+fileReadOutcome openChecked(const std::string& path, const fileReading& how, std::string& cause, openFile& file) {
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (how.followLink ? 0 : O_NOFOLLOW);
   file.reset(::open(path.c_str(), flags));
   if (file.get() < 0) {
@@ -77,12 +75,12 @@ fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::s
 
 }  // namespace
 
-fileReadOutcome openRegularFile(const fs::path& path, std::string& cause) {
+fileReadOutcome openRegularFile(const std::string& path, std::string& cause) {
   openFile file;
   return openChecked(path, fileReading(), cause, file);
 }
 
-fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+fileReadOutcome readRegularFile(const std::string& path, const std::function<bool(const char*, std::size_t)>& take,
                                 std::string& cause, const fileReading& how) {
   openFile file;
   const fileReadOutcome opened = openChecked(path, how, cause, file);

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "platform/fileEntry.h"
-
-namespace fs = std::filesystem;
+#include "platform/pathText.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ class openHandle {
   HANDLE handle;
 };
 
-HANDLE openForReading(const fs::path& path, bool reparsePointItself) {
-  return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+HANDLE openForReading(const std::string& path, bool reparsePointItself) {
+  return CreateFileW(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (reparsePointItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
                      nullptr);
 }
@@ -56,13 +55,14 @@ DWORD reparseTagOf(HANDLE handle) {
 
 }  // namespace
 
-entryKind entryKindOf(const fs::path& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+entryKind entryKindOf(const std::string& path) {
+  const std::filesystem::path name = systemPath(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return notFound(GetLastError()) ? entryKind::none : entryKind::other;
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     // The search names the tag of the entry itself, without opening what it points to.
     WIN32_FIND_DATAW found = {};
-    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    const HANDLE search = FindFirstFileW(name.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entryKind::link;
     FindClose(search);
     if (reparsePointIsLink(attributes, found.dwReserved0)) return entryKind::link;
@@ -76,7 +76,7 @@ namespace {
 // no link (a cloud drive's placeholder) is opened again as the file it stands
 // for, so that its provider can give its content. `file` holds the open file
 // when the outcome is `read`.
-fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::string& cause, openHandle& file) {
+fileReadOutcome openChecked(const std::string& path, const fileReading& how, std::string& cause, openHandle& file) {
   file.reset(openForReading(path, !how.followLink));
   if (file.get() == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -113,12 +113,12 @@ fileReadOutcome openChecked(const fs::path& path, const fileReading& how, std::s
 
 }  // namespace
 
-fileReadOutcome openRegularFile(const fs::path& path, std::string& cause) {
+fileReadOutcome openRegularFile(const std::string& path, std::string& cause) {
   openHandle file(INVALID_HANDLE_VALUE);
   return openChecked(path, fileReading(), cause, file);
 }
 
-fileReadOutcome readRegularFile(const fs::path& path, const std::function<bool(const char*, std::size_t)>& take,
+fileReadOutcome readRegularFile(const std::string& path, const std::function<bool(const char*, std::size_t)>& take,
                                 std::string& cause, const fileReading& how) {
   openHandle file(INVALID_HANDLE_VALUE);
   const fileReadOutcome opened = openChecked(path, how, cause, file);

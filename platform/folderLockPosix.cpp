@@ -4,19 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 
 #include "platform/folderLock.h"
+#include "platform/pathText.h"
+#include "platform/systemFiles.h"
 
 namespace {
 
 std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-std::string folderOf(const std::string& name) {
-  const std::filesystem::path parent = std::filesystem::path(name).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ folderLock::folderLock(const std::string& name) : name(name) {
     ::close(descriptor);
     return;
   }
-  const int folder = ::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(folderHolding(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) {
     step = "locked";
     why = causeOf(errno);
@@ -77,7 +73,7 @@ bool folderLock::stillHeld() const {
   if (state != outcome::taken) return false;
   struct stat locked {};
   struct stat named {};
-  const std::string file = std::filesystem::path(name).filename().string();
+  const std::string file = pathText(systemPath(name).filename());
   if (::fstat(static_cast<int>(handle), &locked) != 0) return false;
   if (::fstatat(static_cast<int>(folderHandle), file.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return false;
   return locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;

@@ -3,11 +3,11 @@
 #endif
 #include <windows.h>
 
-#include <filesystem>
 #include <system_error>
 
 #include "platform/fileEntry.h"
 #include "platform/folderLock.h"
+#include "platform/pathText.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool regularFile(HANDLE file) {
 // file is opened as itself (a link in its place is not followed) and not shared
 // for deletion, so nobody removes or replaces it under a run.
 folderLock::folderLock(const std::string& name) : name(name) {
-  const HANDLE file = CreateFileW(std::filesystem::path(name).c_str(), GENERIC_READ,
+  const HANDLE file = CreateFileW(systemPath(name).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {

@@ -11,6 +11,7 @@
 #include "platform/contentChecksum.h"
 #include "platform/fileEntry.h"
 #include "platform/fileFailureReport.h"
+#include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/systemFiles.h"
 
@@ -62,25 +63,21 @@ const folderLock*& heldLock() {
 void requireLockStillHeld() {
   const folderLock* lock = heldLock();
   if (lock == nullptr || lock->stillHeld()) return;
-  std::error_code ignored;
-  reportFileFailure(fs::absolute(heldOwned().lockFile, ignored).string(), "kept",
+  reportFileFailure(absolutePath(heldOwned().lockFile), "kept",
                     "it was removed or replaced while this run was working");
 }
 
-std::string absoluteKey(const std::string& path) {
-  std::error_code ignored;
-  return fs::absolute(fs::path(path), ignored).lexically_normal().string();
-}
+std::string absoluteKey(const std::string& path) { return absolutePath(path); }
 
 // The name a journal keeps: relative to the working folder, so that a folder
 // moved between a kill and the next run still finds its own. A file outside the
 // working folder keeps its absolute name, which no journal may carry.
 std::string journalName(const std::string& path) {
   std::error_code ignored;
-  const fs::path absolute = fs::absolute(fs::path(path), ignored).lexically_normal();
+  const fs::path absolute = fs::absolute(systemPath(path), ignored).lexically_normal();
   const fs::path relative = absolute.lexically_relative(fs::current_path(ignored));
-  if (relative.empty() || *relative.begin() == "..") return absolute.generic_string();
-  return relative.generic_string();
+  if (relative.empty() || *relative.begin() == "..") return genericPathText(absolute);
+  return genericPathText(relative);
 }
 
 void removeQuietly(const std::vector<std::string>& temporaries) {
@@ -88,12 +85,12 @@ void removeQuietly(const std::vector<std::string>& temporaries) {
   for (const std::string& temporary : temporaries) systemFiles::active().remove(temporary, ignored);
 }
 
-void flushFolders(const std::set<fs::path>& folders, const std::vector<std::string>& leftovers) {
+void flushFolders(const std::set<std::string>& folders, const std::vector<std::string>& leftovers) {
   std::string cause;
-  for (const fs::path& folder : folders) {
+  for (const std::string& folder : folders) {
     if (systemFiles::active().flushFolder(folder, cause)) continue;
     removeQuietly(leftovers);
-    reportFileFailure(folder.string(), "flushed", cause);
+    reportFileFailure(folder, "flushed", cause);
   }
 }
 
@@ -121,7 +118,7 @@ commitJournal plannedJournal(const unit& changes) {
     if (holding && !ownsFile(heldOwned(), step.target)) {
       reportFileFailure(file.name, done, "it is not a file of this campaign");
     }
-    const std::string folder = fs::path(step.target).parent_path().generic_string();
+    const std::string folder = genericPathText(systemPath(step.target).parent_path());
     if (!folder.empty() && isLink(folder) && !makesFolder(changes, folder)) {
       reportFileFailure(file.name, done, "it lies behind the link " + folder);
     }
@@ -146,9 +143,9 @@ commitJournal plannedJournal(const unit& changes) {
 // A link in a folder's place is removed first (never what it points to), so
 // that the unit writes into a real folder of the campaign's own. The folders
 // holding the new folders' entries are returned, to be flushed with the rest.
-std::set<fs::path> makeFolders(const unit& changes) {
+std::set<std::string> makeFolders(const unit& changes) {
   systemFiles& files = systemFiles::active();
-  std::set<fs::path> holders;
+  std::set<std::string> holders;
   std::string cause;
   for (const heldFolder& folder : changes.folders) {
     if (folder.removal) continue;
@@ -164,7 +161,7 @@ std::set<fs::path> makeFolders(const unit& changes) {
 // Writes every new content beside its target and flushes the files and their
 // folders; on a failure the temporary files written so far are removed and the
 // failure reported.
-void writeTemporaries(const unit& changes, const commitJournal& journal, std::set<fs::path> folders) {
+void writeTemporaries(const unit& changes, const commitJournal& journal, std::set<std::string> folders) {
   std::vector<std::string> written;
   std::string cause;
   std::size_t at = 0;
@@ -213,10 +210,7 @@ std::string& journalRemovalUnsureIn() {
   return folder;
 }
 
-std::string workingFolderNow() {
-  std::error_code ignored;
-  return fs::current_path(ignored).string();
-}
+std::string workingFolderNow() { return workingFolderPath(); }
 
 // The removal is made durable when the next commit starts
 // (`makeJournalRemovalSure`). Found again after a power loss, the journal is
@@ -288,8 +282,8 @@ bool alreadyAsChanged(const std::string& path, bool removed, const std::string& 
     }
   }
   if (removed) return entryKindOf(path) == entryKind::none;
-  const fs::path folder = fs::path(path).parent_path();
-  if (!folder.empty() && isLink(folder)) return false;
+  const fs::path folder = systemPath(path).parent_path();
+  if (!folder.empty() && isLink(pathText(folder))) return false;
   fileReading itself;
   itself.followLink = false;
   itself.largest = bytes.size();
@@ -362,8 +356,7 @@ void removeLeftovers(const ownedFiles& owned) {
 void requireLock(const folderLock& lock, const std::string& lockFile) {
   if (lock.result() == folderLock::outcome::taken) return;
   if (lock.result() == folderLock::outcome::failed) {
-    std::error_code ignored;
-    reportFileFailure(fs::absolute(lockFile, ignored).string(), lock.failedStep(), lock.cause());
+    reportFileFailure(absolutePath(lockFile), lock.failedStep(), lock.cause());
   }
   console& dialogue = console::active();
   dialogue.print(anotherRunMessage);
@@ -451,8 +444,7 @@ void requireWritableWorkingFolder() {
   std::string cause;
   if (!systemFiles::active().writeFlushed(writeCheckName, std::string(), cause) ||
       !systemFiles::active().remove(writeCheckName, cause)) {
-    std::error_code ignored;
-    reportFileFailure(fs::current_path(ignored).string(), "written", cause);
+    reportFileFailure(workingFolderPath(), "written", cause);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/systemFiles.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "platform/fileEntry.h"
+#include "platform/pathText.h"
 
 namespace fs = std::filesystem;
 
@@ -17,38 +19,38 @@ systemFiles& systemFiles::active() {
 
 void systemFiles::setActive(systemFiles* replacement) { replacedBy = replacement; }
 
-bool systemFiles::remove(const fs::path& file, std::string& cause) {
+bool systemFiles::remove(const std::string& file, std::string& cause) {
   std::error_code error;
-  fs::remove(file, error);
+  fs::remove(systemPath(file), error);
   if (!error) return true;
   cause = error.message();
   return false;
 }
 
-bool systemFiles::makeFolder(const fs::path& folder, std::string& cause) {
+bool systemFiles::makeFolder(const std::string& folder, std::string& cause) {
   std::error_code error;
-  fs::create_directory(folder, error);
+  fs::create_directory(systemPath(folder), error);
   if (!error) return true;
   cause = error.message();
   return false;
 }
 
-bool systemFiles::removeFolder(const fs::path& folder, std::string& cause) {
+bool systemFiles::removeFolder(const std::string& folder, std::string& cause) {
   std::error_code error;
-  fs::remove(folder, error);
+  fs::remove(systemPath(folder), error);
   if (!error) return true;
   cause = error.message();
   return false;
 }
 
-bool regularFileContent(const fs::path& path, std::string& content) {
+bool regularFileContent(const std::string& path, std::string& content) {
   fileReading itself;
   itself.followLink = false;
   std::string cause;
   return readRegularFile(path, content, cause, itself) == fileReadOutcome::read;
 }
 
-fs::path folderHolding(const std::string& name) {
-  const fs::path parent = fs::path(name).parent_path();
-  return parent.empty() ? fs::path(".") : parent;
+std::string folderHolding(const std::string& name) {
+  const fs::path parent = systemPath(name).parent_path();
+  return parent.empty() ? std::string(".") : pathText(parent);
 }

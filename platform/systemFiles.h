@@ -5,9 +5,10 @@
 // names why it failed ("No space left on device"); none of them prints or ends
 // the program.
 //
+// Paths are texts as the programs hold them (platform/pathText.h).
+//
 // The active instance is the operating system's own unless a test replaces it,
 // for example by one that fails the Nth operation.
-#include <filesystem>
 #include <string>
 
 class systemFiles {
@@ -20,28 +21,28 @@ class systemFiles {
 
   // Creates or truncates `file`, writes `content` byte for byte and flushes it to
   // the disk before it returns.
-  virtual bool writeFlushed(const std::filesystem::path& file, const std::string& content, std::string& cause);
+  virtual bool writeFlushed(const std::string& file, const std::string& content, std::string& cause);
   // Renames `from` to `to`, replacing a file `to` in one step: whoever opens `to`
   // finds either its old content or the new one.
-  virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& cause);
+  virtual bool replace(const std::string& from, const std::string& to, std::string& cause);
   // Removes a file or a link (never what a link points to). A missing file is no failure.
-  virtual bool remove(const std::filesystem::path& file, std::string& cause);
+  virtual bool remove(const std::string& file, std::string& cause);
   // Creates a folder; one that exists already is no failure.
-  virtual bool makeFolder(const std::filesystem::path& folder, std::string& cause);
+  virtual bool makeFolder(const std::string& folder, std::string& cause);
   // Removes an empty folder or a link to a folder (never what it points to).
-  virtual bool removeFolder(const std::filesystem::path& folder, std::string& cause);
+  virtual bool removeFolder(const std::string& folder, std::string& cause);
   // Makes the folder's entries (files made, renamed or removed in it) durable,
   // where the system needs that asked for separately.
-  virtual bool flushFolder(const std::filesystem::path& folder, std::string& cause);
+  virtual bool flushFolder(const std::string& folder, std::string& cause);
 };
 
 // The content of the regular file at `path` (not a link, not a folder) as it
 // is on disk; false when there is no such file or it does not read whole.
-bool regularFileContent(const std::filesystem::path& path, std::string& content);
+bool regularFileContent(const std::string& path, std::string& content);
 
 // The folder whose entries hold `name` (relative to the working folder): its
 // parent, or "." for a name of the working folder itself.
-std::filesystem::path folderHolding(const std::string& name);
+std::string folderHolding(const std::string& name);
 
 // Whether a rename may replace `path`, or a removal remove it: true when it is
 // missing, a link, or a file that is not read-only. A folder gives "Is a
@@ -49,4 +50,4 @@ std::filesystem::path folderHolding(const std::string& name);
 // read-only file can be neither replaced nor removed, and for every user), a
 // file that this user may not write for another reason the system's own cause
 // ("Read-only file system").
-bool replaceable(const std::filesystem::path& path, std::string& cause);
+bool replaceable(const std::string& path, std::string& cause);

@@ -8,8 +8,6 @@
 
 #include "platform/systemFiles.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -21,7 +19,7 @@ bool fail(std::string& cause) {
 
 }  // namespace
 
-bool systemFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
+bool systemFiles::writeFlushed(const std::string& file, const std::string& content, std::string& cause) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (descriptor < 0) return fail(cause);
   const char* data = content.data();
@@ -48,7 +46,7 @@ bool systemFiles::writeFlushed(const fs::path& file, const std::string& content,
 
 // A read-only target is refused as Windows refuses it, although the folder's
 // permissions would let the rename replace it.
-bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string& cause) {
+bool systemFiles::replace(const std::string& from, const std::string& to, std::string& cause) {
   if (!replaceable(to, cause)) return false;
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail(cause);
   return true;
@@ -56,7 +54,7 @@ bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string&
 
 // Read-only as Windows sees it: no one may write the file (whoever runs the
 // program, root too), or this user may not.
-bool replaceable(const fs::path& path, std::string& cause) {
+bool replaceable(const std::string& path, std::string& cause) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return true;
   if (S_ISLNK(status.st_mode)) return true;
@@ -72,8 +70,8 @@ bool replaceable(const fs::path& path, std::string& cause) {
   return true;
 }
 
-bool systemFiles::flushFolder(const fs::path& folder, std::string& cause) {
-  const fs::path opened = folder.empty() ? fs::path(".") : folder;
+bool systemFiles::flushFolder(const std::string& folder, std::string& cause) {
+  const std::string opened = folder.empty() ? std::string(".") : folder;
   const int descriptor = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return fail(cause);
   if (::fsync(descriptor) != 0) {

@@ -6,9 +6,8 @@
 #include <system_error>
 
 #include "platform/fileEntry.h"
+#include "platform/pathText.h"
 #include "platform/systemFiles.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,8 +18,8 @@ bool fail(std::string& cause) {
 
 }  // namespace
 
-bool systemFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+bool systemFiles::writeFlushed(const std::string& file, const std::string& content, std::string& cause) {
+  const HANDLE handle = CreateFileW(systemPath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return fail(cause);
   const char* data = content.data();
@@ -45,17 +44,17 @@ bool systemFiles::writeFlushed(const fs::path& file, const std::string& content,
   return true;
 }
 
-bool systemFiles::replace(const fs::path& from, const fs::path& to, std::string& cause) {
-  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+bool systemFiles::replace(const std::string& from, const std::string& to, std::string& cause) {
+  if (!MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return fail(cause);
   }
   return true;
 }
 
-bool replaceable(const fs::path& path, std::string& cause) {
+bool replaceable(const std::string& path, std::string& cause) {
   const entryKind kind = entryKindOf(path);
   if (kind == entryKind::none || kind == entryKind::link) return true;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     cause = std::make_error_code(std::errc::is_a_directory).message();
@@ -76,4 +75,4 @@ bool replaceable(const fs::path& path, std::string& cause) {
 // the log holds it. So when a commit's journal has been renamed into place, the
 // temporary files made before it are in the log too, and a rename that returned
 // is durable. FAT volumes keep no log and no call gives them that promise.
-bool systemFiles::flushFolder(const fs::path&, std::string&) { return true; }
+bool systemFiles::flushFolder(const std::string&, std::string&) { return true; }

@@ -1,34 +1,31 @@
 #include "setup/campaignFiles.h"
 
-#include <filesystem>
-
 #include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
 #include "platform/fileEntry.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // The same path with '\' and '|' read as folder separators.
-fs::path folderFromTypedPath(const std::string& typed) {
+std::string folderFromTypedPath(const std::string& typed) {
   std::string generic = typed;
   for (char& c : generic) {
     if (c == '\\' || c == '|') c = '/';
   }
-  return fs::path(generic);
+  return generic;
 }
 
 // A restored file is written line by line, as its owner would write it: the
 // state in the simulator's line ends, every other file with '\n'. False when
 // the backup's file does not open.
-bool readForRestoring(const fs::path& from, const std::string& name, std::string& content) {
+bool readForRestoring(const std::string& from, const std::string& name, std::string& content) {
   const char* const lineEnd = name == stateFileName ? "\r\n" : "\n";
-  return forEachTextLine(from.string(), [&](std::string& line) {
+  return forEachTextLine(from, [&](std::string& line) {
     content += line;
     content += lineEnd;
   });
@@ -60,14 +57,14 @@ void backUpCampaignFiles() {
   dialogue.readUntilC();
 
   makeFolder(backupFolderName);
-  copyBackedUpFiles(fs::path(), backupFolderName);
+  copyBackedUpFiles(std::string(), backupFolderName);
   dialogue.print("\nJust backed up the files...\n\n");
 }
 
 bool restoreFromBackupFolder(const std::string& folder) {
-  const fs::path backup = folderFromTypedPath(folder);
+  const std::string backup = folderFromTypedPath(folder);
   console& dialogue = console::active();
-  if (!nameTaken((backup / stateFileName).string())) {
+  if (!nameTaken(joinedPath(backup, stateFileName))) {
     dialogue.print("\n\nThe folder specified:\n");
     dialogue.print(folder);
     dialogue.print("\n");
@@ -86,7 +83,7 @@ bool restoreFromBackupFolder(const std::string& folder) {
                {planesFileName, false},      {staticFileName, false},        {subcontractorsFileName, false},
                {blitzFileName, false}};
   for (const auto& file : files) {
-    const std::string path = (backup / file.name).string();
+    const std::string path = joinedPath(backup, file.name);
     std::string cause;
     if ((file.needed || nameTaken(path)) && !regularFileOpens(path, cause)) {
       dialogue.print("\n\n" + path + " could not be read: " + cause + "\n\n");
@@ -95,10 +92,10 @@ bool restoreFromBackupFolder(const std::string& folder) {
   }
   for (const auto& file : files) {
     std::string content;
-    if (readForRestoring(backup / file.name, file.name, content)) writeWholeFile(file.name, std::move(content));
+    if (readForRestoring(joinedPath(backup, file.name), file.name, content)) writeWholeFile(file.name, std::move(content));
   }
   // The copies are held: a backup that its readers would refuse leaves the folder
   // as it was.
-  requireSoundBackupCopies(backup.string(), "This backup cannot be restored. Nothing was written.");
+  requireSoundBackupCopies(backup, "This backup cannot be restored. Nothing was written.");
   return true;
 }

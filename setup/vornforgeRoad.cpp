@@ -1,9 +1,7 @@
 #include "setup/vornforgeRoad.h"
 
 #include <cctype>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
@@ -21,6 +19,7 @@
 #include "output/missionWriter.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
@@ -91,9 +90,8 @@ bool namesAPilotOfItsGroups(const std::string& templateFile) {
 // The first mission would overwrite a template that is one of the campaign's own
 // files. Names are compared as Windows compares them, whatever the case.
 bool isCampaignOwnFile(const std::string& templateFile) {
-  const auto folded = [](const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::string name = std::filesystem::absolute(path, ignored).lexically_normal().generic_string();
+  const auto folded = [](const std::string& path) {
+    std::string name = absolutePath(path);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
   };
@@ -232,7 +230,7 @@ void checkEditedStores(console& dialogue, const std::string& missionFile) {
 void setUpFromTemplate(console& dialogue) {
   dialogue.print("\nPlease enter the name of the .mis file You built\n");
   dialogue.print("in the Full Mission Builder:\n\n");
-  const std::string templateFile = dialogue.readLine();
+  const std::string templateFile = dialogue.readName();
   if (isCampaignOwnFile(templateFile)) stopAtCampaignFile(dialogue);
   std::string cause;
   if (!regularFileOpens(templateFile, cause)) stopAtUnopenedTemplate(dialogue, templateFile, cause);
@@ -263,7 +261,7 @@ void finishStoppedSetUp(console& dialogue) {
 bool restoreBackup(console& dialogue) {
   dialogue.print("\nPlease enter the path to the folder containing\n");
   dialogue.print("the backup:\n\n");
-  const std::string folder = dialogue.readLine();
+  const std::string folder = dialogue.readName();
   if (!restoreFromBackupFolder(folder)) return false;
   blitzFlag::askWhenMissing();
   setUpReturningPilot(dialogue, stateFileName);

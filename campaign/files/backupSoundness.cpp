@@ -1,11 +1,10 @@
 #include "campaign/files/backupSoundness.h"
 
-#include <filesystem>
-
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/oneValueFile.h"
 #include "mission/stateDamage.h"
 #include "platform/damagedFileReport.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
 #include "world/stores/airGroupStore.h"
@@ -15,18 +14,10 @@
 #include "world/stores/industryStore.h"
 #include "world/stores/staticStore.h"
 
-namespace {
-
-std::string inFolder(const std::string& folder, const char* name) {
-  return (std::filesystem::path(folder) / name).string();
-}
-
-}  // namespace
-
 void requireSoundBackupCopies(const std::string& folder, const std::string& advice) {
-  const auto backedUp = [&folder](const char* name) { return fileOpensForReading(inFolder(folder, name)); };
+  const auto backedUp = [&folder](const char* name) { return fileOpensForReading(joinedPath(folder, name)); };
   const auto refuse = [&folder, &advice](const char* name) {
-    reportDamagedFile(inFolder(folder, name) + " file corrupt!", advice);
+    reportDamagedFile(joinedPath(folder, name) + " file corrupt!", advice);
   };
   if (backedUp(stateFileName) && isDamagedState(stateFileName, std::string())) refuse(stateFileName);
   if (backedUp(campaignTimeFileName) && !campaignDate::isReadableFile(campaignTimeFileName)) {

@@ -1,9 +1,8 @@
 #include "campaign/files/campaignFileSet.h"
 
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
-
-namespace fs = std::filesystem;
 
 void removeCampaignFiles() {
   for (const char* name :
@@ -22,8 +21,8 @@ const std::vector<std::string>& backedUpFileNames() {
   return names;
 }
 
-void copyBackedUpFiles(const fs::path& from, const fs::path& to) {
-  for (const std::string& name : backedUpFileNames()) copyWholeFile((from / name).string(), (to / name).string());
+void copyBackedUpFiles(const std::string& from, const std::string& to) {
+  for (const std::string& name : backedUpFileNames()) copyWholeFile(joinedPath(from, name), joinedPath(to, name));
 }
 
 ownedFiles campaignOwnedFiles() {

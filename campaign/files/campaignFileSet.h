@@ -5,7 +5,6 @@
 // "pilotLogBook" belong to no campaign and are never touched. A file that is
 // missing is passed over; one that cannot be deleted or written is reported and
 // ends the program (platform/textFile.h).
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ const std::vector<std::string>& backedUpFileNames();
 // and the Blitz setting) from folder `from` into folder `to` (an empty path is
 // the working folder), byte for byte, each replacing an older copy; a file that
 // `from` lacks is not copied.
-void copyBackedUpFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+void copyBackedUpFiles(const std::string& from, const std::string& to);
 
 // What a run of either program may change: every campaign file and the pilot's,
 // the event log and its evaluated copy, the files a backup holds in

@@ -12,6 +12,7 @@
 
 #include "exampleFiles.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "support/exampleSetUpAnswers.h"
 #include "support/folderSnapshot.h"
 #include "support/programProcess.h"
@@ -170,7 +171,7 @@ TEST(concurrentRuns, aLockFileRemovedAtAPauseLetsNoSecondRunInAndTheFirstChanges
     return;
   }
   EXPECT_EQ(vornforge.finish(), 1) << vornforge.output();
-  EXPECT_NE(vornforge.output().find(printedLines(lockFile.string() +
+  EXPECT_NE(vornforge.output().find(printedLines(pathText(lockFile) +
                                                  " could not be kept: it was removed or replaced while this run was "
                                                  "working\n" + pauseLine)),
             std::string::npos)

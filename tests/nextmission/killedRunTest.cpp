@@ -56,7 +56,7 @@ folderSnapshot campaignAfterFlight(const tempFolder& folder, const std::string& 
 // disk operations when asked.
 void runVornholdFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
   restoreSnapshot(folder.path(), start);
-  const fs::path countFile = folder.path().string() + ".count";
+  const fs::path countFile = folder.beside(".count");
   EXPECT_EXIT(
       {
         scriptedErrorConsole screen("c\n");
@@ -126,12 +126,12 @@ class journalWatch : public faultyFiles {
  public:
   journalMoments moments;
 
-  bool replace(const fs::path& from, const fs::path& to, std::string& cause) override {
+  bool replace(const std::string& from, const std::string& to, std::string& cause) override {
     const bool done = faultyFiles::replace(from, to, cause);
     if (done && to == commitJournalName) moments.placed.push_back(count());
     return done;
   }
-  bool remove(const fs::path& file, std::string& cause) override {
+  bool remove(const std::string& file, std::string& cause) override {
     const bool done = faultyFiles::remove(file, cause);
     if (done && file == commitJournalName) moments.removed.push_back(count());
     return done;
@@ -140,7 +140,7 @@ class journalWatch : public faultyFiles {
 
 journalMoments journalMomentsOfRun(const tempFolder& folder, const folderSnapshot& start) {
   restoreSnapshot(folder.path(), start);
-  const fs::path momentsFile = folder.path().string() + ".moments";
+  const fs::path momentsFile = folder.beside(".moments");
   EXPECT_EXIT(
       {
         scriptedErrorConsole screen("c\n");

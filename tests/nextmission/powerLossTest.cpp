@@ -116,7 +116,7 @@ TEST_P(powerLossDeathTest, whatEverTheDiskKeptTheNextRunEndsAsOneUninterruptedRu
   SKIP_UNLESS_RUNS_ARE_FORKED();
   const lossCase& c = GetParam();
   tempFolder folder;
-  const fs::path records = folder.path().string() + ".losses";
+  const fs::path records = folder.beside(".losses");
   folder.write("template.mis", hostFile(examples + "/template.mis"));
   if (c.program == road::vornhold) {
     runToTheEnd(road::vornforge, folder);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(powerLossAfterARunDeathTest, aFlightFlownAfterALossThatFollowsAFinishedRunIsCounted) {
   SKIP_UNLESS_RUNS_ARE_FORKED();
   tempFolder folder;
-  const fs::path records = folder.path().string() + ".losses";
+  const fs::path records = folder.beside(".losses");
   const std::string secondLog = hostFile(plays + "/run02.log");
   folder.write("template.mis", hostFile(examples + "/template.mis"));
   runToTheEnd(road::vornforge, folder);

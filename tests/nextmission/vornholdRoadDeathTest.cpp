@@ -18,6 +18,7 @@
 
 #include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
+#include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
@@ -84,7 +85,7 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
   cases.push_back({"a pipe as the journal", aPipe("vorn-commit.journal"),
                    "vorn-commit.journal could not be carried out: it is not a file", false});
   cases.push_back({"a pipe as the lock file", aPipe("vorn-run.lock"),
-                   (folder.path() / "vorn-run.lock").string() + " could not be opened: it is not a regular file",
+                   pathText(folder.path() / "vorn-run.lock") + " could not be opened: it is not a regular file",
                    false});
 #endif
   for (const refusal& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/damagedFileReport.h"
+#include "platform/systemConsole.h"
 #include "support/scriptedConsole.h"
 
 TEST(console, formattedReadsSkipWhiteSpaceAndLeaveTheRestOfTheLine) {
@@ -112,4 +113,35 @@ TEST(consoleDeathTest, aDamagedFileReportWaitsForCAndEndsWithCodeOne) {
         reportDamagedFile("chiefs.dat file corrupt!");
       },
       ::testing::ExitedWithCode(1), "chiefs\\.dat file corrupt!");
+}
+
+// A scripted console gives names as the test wrote them: UTF-8.
+TEST(console, aNameIsTheWholeLineAsTyped) {
+  scriptedConsole script("\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis\r\n Sicherung Fl\xC3\xBCge\\\n");
+  EXPECT_EQ(script.dialogue().readName(), "\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis");
+  EXPECT_EQ(script.dialogue().readName(), " Sicherung Fl\xC3\xBCge\\");
+}
+
+// A name given to the programs as a file of answers in the console's code page
+// still names the same file.
+TEST(systemConsole, aNameInACodePageBecomesItsUtf8Text) {
+  std::string text;
+  if (!textOfCodePage(1252, "Fl\xFCge", text)) GTEST_SKIP() << "no code pages on this system";
+  EXPECT_EQ(text, "Fl\xC3\xBCge");
+  const struct {
+    unsigned codePage;
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {866, "\x81\xA8\xE2\xA2\xA0.mis", "\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis"},
+      {850, "Fl\x81ge", "Fl\xC3\xBCge"},
+      {936, "\xD6\xD0", "\xE4\xB8\xAD"},
+      {65001, "Fl\xC3\xBCge", "Fl\xC3\xBCge"},
+  };
+  for (const auto& each : cases) {
+    ASSERT_TRUE(textOfCodePage(each.codePage, each.bytes, text)) << each.codePage;
+    EXPECT_EQ(text, each.text) << each.codePage;
+  }
+  // A lead byte without the byte it needs is no text of the code page.
+  EXPECT_FALSE(textOfCodePage(936, "\xD6", text));
 }

@@ -12,6 +12,7 @@
 #include "platform/commitJournal.h"
 #include "platform/contentChecksum.h"
 #include "platform/folderLock.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
@@ -33,7 +34,7 @@ std::string contentOf(const std::string& path) {
 void writeOnDisk(const fs::path& path, const std::string& content) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << content;
-  noteFileChanged(path.string());
+  noteFileChanged(pathText(path));
 }
 
 // The files the tests' units may change, with their lock.
@@ -62,7 +63,7 @@ journalStep removing(const std::string& target, journalStep::kind what = journal
 
 bool leftovers(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = pathText(entry.path().filename());
     if (name.find(temporaryFileEnding) != std::string::npos || name == commitJournalName) return true;
   }
   return false;
@@ -191,7 +192,7 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
   writeOnDisk("precious.txt", "above\n");
   writeOnDisk("outside/precious.txt", "beside\n");
   writeOnDisk("outside/folder/planes.dat", "beside the campaign\n");
-  const std::string absolute = (folder.path() / "precious.txt").generic_string();
+  const std::string absolute = genericPathText(folder.path() / "precious.txt");
   const commitJournal whole = {"next mission", {replacing("planes.dat", "new planes\n"), removing("kill.log")}};
   const std::string wholeText = journalText(whole);
   std::string otherStep = wholeText;
@@ -435,7 +436,7 @@ TEST(heldChangesDeathTest, aCommitStoppedAnywhereLeavesAllOldOrAllNew) {
 
 TEST(heldChanges, aFileThatIsALinkIsReplacedOrRemovedItselfAndWhatItPointsToStays) {
   tempFolder folder;
-  const fs::path outside = folder.path().string() + "-outside.txt";
+  const fs::path outside = folder.beside("-outside.txt");
   writeOnDisk(outside, "outside\n");
   std::error_code error;
   fs::create_symlink(outside, folder.path() / "planes.dat", error);
@@ -447,7 +448,7 @@ TEST(heldChanges, aFileThatIsALinkIsReplacedOrRemovedItselfAndWhatItPointsToStay
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status("planes.dat")));
   EXPECT_EQ(folder.read("planes.dat"), "campaign\n");
   EXPECT_FALSE(fs::exists(fs::symlink_status("chiefs.dat")));
-  EXPECT_EQ(folder.read(outside.string()), "outside\n");
+  EXPECT_EQ(folder.read(pathText(outside)), "outside\n");
   fs::remove(outside);
 }
 
@@ -503,9 +504,9 @@ class temporaryTakenAway : public systemFiles {
   temporaryTakenAway(const temporaryTakenAway&) = delete;
   temporaryTakenAway& operator=(const temporaryTakenAway&) = delete;
 
-  bool replace(const fs::path& from, const fs::path& to, std::string& cause) override {
+  bool replace(const std::string& from, const std::string& to, std::string& cause) override {
     std::error_code ignored;
-    if (to == "two") fs::remove(from, ignored);
+    if (to == "two") fs::remove(systemPath(from), ignored);
     return systemFiles::replace(from, to, cause);
   }
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/pathText.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -168,7 +169,7 @@ namespace {
 // its own; false where the system lets no link be made.
 bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere) {
   fs::create_directory(elsewhere);
-  folder.write((elsewhere / "planes.dat").string(), "not the campaign's\n");
+  folder.write(pathText(elsewhere / "planes.dat"), "not the campaign's\n");
   std::error_code error;
   fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup", error);
   return !error;
@@ -178,11 +179,11 @@ bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere) {
 
 TEST(campaignFiles, aLinkInTheBackupFolderPlaceIsRemovedOrReplacedButNothingBehindItTouched) {
   tempFolder folder;
-  const fs::path elsewhere = folder.path().string() + "-elsewhere";
+  const fs::path elsewhere = folder.beside("-elsewhere");
   if (!linkBackupElsewhere(folder, elsewhere)) GTEST_SKIP() << "no links on this system";
   removeBackupFolder();
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "DataBackup")));
-  EXPECT_EQ(folder.read((elsewhere / "planes.dat").string()), "not the campaign's\n");
+  EXPECT_EQ(folder.read(pathText(elsewhere / "planes.dat")), "not the campaign's\n");
 
   fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup");
   writeCampaign(folder);
@@ -192,6 +193,6 @@ TEST(campaignFiles, aLinkInTheBackupFolderPlaceIsRemovedOrReplacedButNothingBehi
   }
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder.path() / "DataBackup")));
   EXPECT_EQ(folder.read("DataBackup/planes.dat"), "planes.dat content\n");
-  EXPECT_EQ(folder.read((elsewhere / "planes.dat").string()), "not the campaign's\n");
+  EXPECT_EQ(folder.read(pathText(elsewhere / "planes.dat")), "not the campaign's\n");
   fs::remove_all(elsewhere);
 }

@@ -34,7 +34,7 @@ std::string answersFor(const tempFolder& folder) { return exampleSetUpAnswers(ex
 
 void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
   restoreSnapshot(folder.path(), start);
-  const fs::path countFile = folder.path().string() + ".count";
+  const fs::path countFile = folder.beside(".count");
   const std::string answers = answersFor(folder);
   EXPECT_EXIT(
       {

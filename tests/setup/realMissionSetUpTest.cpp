@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pathText.h"
 #include "support/tempFolder.h"
 #include "vornforgeSession.h"
 
@@ -52,13 +53,13 @@ std::string setUpFrom(const tempFolder& folder, const std::string& mission, cons
 // groups) is refused as one without a pilot, and nothing is written.
 TEST(realMissionSetUpDeathTest, everyMissionWithAPilotGivesACampaignWhoseMissionLoadsAgainAsATemplate) {
   std::error_code missing;
-  if (!fs::is_directory(realMissions, missing)) GTEST_SKIP() << "no " << realMissions.string();
+  if (!fs::is_directory(realMissions, missing)) GTEST_SKIP() << "no " << pathText(realMissions);
   int setUps = 0;
   for (const auto& entry : fs::directory_iterator(realMissions)) {
     if (entry.path().extension() != ".mis") continue;
     const std::string mission = fileText(entry.path());
     if (mission.find("player") == std::string::npos) continue;
-    const std::string name = entry.path().filename().string();
+    const std::string name = pathText(entry.path().filename());
     if (mission.find("[AirGroups]") == std::string::npos) {
       tempFolder folder;
       folder.write("template.mis", mission);

@@ -9,6 +9,7 @@
 
 #include "campaign/files/unfinishedSetUp.h"
 #include "mission/campaignWorld.h"
+#include "platform/pathText.h"
 #include "support/folderSnapshot.h"
 #include "support/programProcess.h"
 #include "support/tempFolder.h"
@@ -270,6 +271,31 @@ TEST(vornforgeRoad, aSavedBackupIsRestoredBackedUpAgainAndGivesAFirstMission) {
   EXPECT_EQ(folder.read("mode"), "1");
   EXPECT_EQ(folder.read("MissionCount"), "1");
   EXPECT_NE(folder.read("VORNMission.mis").find("[FrontMarker]"), std::string::npos);
+}
+
+// A user's names hold letters beyond ASCII: a template typed as "Битва.mis" and
+// a backup folder typed as "Sicherung Flüge\中" open as any other, in a folder
+// whose own path holds such letters too (support/tempFolder.h).
+TEST(vornforgeRoad, aTemplateAndABackupFolderNamedInOtherLettersSetUpAndRestoreTheCampaign) {
+  tempFolder folder;
+  const std::string templateName = "\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis";
+  const std::string backupFolder = "Sicherung Fl\xC3\xBCge/\xE4\xB8\xAD";
+  folder.write(templateName, windowsLines(worldTemplateLines()));
+  std::string printed;
+  ASSERT_EQ(runSession(freshSetUpAnswers(templateName, worldTemplateAnswers()), printed), 0);
+  expectInOrder(printed, {templateQuestion, editPause, closing});
+  const std::string setUpState = folder.read("VORNMission.state");
+  EXPECT_NE(setUpState.find("player"), std::string::npos);
+
+  fs::create_directories(systemPath(backupFolder));
+  for (const std::string& name : backupFiles) {
+    fs::copy_file(systemPath("DataBackup/" + name), systemPath(backupFolder + "/" + name));
+  }
+  ASSERT_EQ(runSession("c\n2\nSicherung Fl\xC3\xBCge\\\xE4\xB8\xAD\nc\nc\n", printed), 0);
+  expectInOrder(printed, {backupPathQuestion, editPause, closing});
+  EXPECT_EQ(printed.find("doesn' t contain a campaign backup"), std::string::npos);
+  EXPECT_EQ(folder.read("VORNMission.state"), setUpState);
+  EXPECT_EQ(folder.read("DataBackup/VORNMission.state"), setUpState);
 }
 
 // The console window closed at the edit pause: a set-up, or a restore, whose

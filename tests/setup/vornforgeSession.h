@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "world/core/campaignFileNames.h"
 #include "support/scriptedConsole.h"
@@ -138,7 +139,7 @@ inline int runSession(const std::string& answers, std::string& printed) {
 inline std::set<std::string> entriesOf(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
+    names.insert(pathText(entry.path().filename()));
   }
   names.erase(runLockFileName);
   return names;

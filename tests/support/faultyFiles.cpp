@@ -14,7 +14,7 @@ bool faultyFiles::faultHere(std::string& cause) {
   return true;
 }
 
-bool faultyFiles::writeFlushed(const std::filesystem::path& file, const std::string& content, std::string& cause) {
+bool faultyFiles::writeFlushed(const std::string& file, const std::string& content, std::string& cause) {
   // A kill in the middle of a write leaves the file cut.
   if (kind == fault::kill && counted + 1 == at) {
     std::string ignored;
@@ -24,27 +24,27 @@ bool faultyFiles::writeFlushed(const std::filesystem::path& file, const std::str
   return systemFiles::writeFlushed(file, content, cause);
 }
 
-bool faultyFiles::replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& cause) {
+bool faultyFiles::replace(const std::string& from, const std::string& to, std::string& cause) {
   if (faultHere(cause)) return false;
   return systemFiles::replace(from, to, cause);
 }
 
-bool faultyFiles::remove(const std::filesystem::path& file, std::string& cause) {
+bool faultyFiles::remove(const std::string& file, std::string& cause) {
   if (faultHere(cause)) return false;
   return systemFiles::remove(file, cause);
 }
 
-bool faultyFiles::makeFolder(const std::filesystem::path& folder, std::string& cause) {
+bool faultyFiles::makeFolder(const std::string& folder, std::string& cause) {
   if (faultHere(cause)) return false;
   return systemFiles::makeFolder(folder, cause);
 }
 
-bool faultyFiles::removeFolder(const std::filesystem::path& folder, std::string& cause) {
+bool faultyFiles::removeFolder(const std::string& folder, std::string& cause) {
   if (faultHere(cause)) return false;
   return systemFiles::removeFolder(folder, cause);
 }
 
-bool faultyFiles::flushFolder(const std::filesystem::path& folder, std::string& cause) {
+bool faultyFiles::flushFolder(const std::string& folder, std::string& cause) {
   if (faultHere(cause)) return false;
   return systemFiles::flushFolder(folder, cause);
 }

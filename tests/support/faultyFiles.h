@@ -5,7 +5,6 @@
 // there as a kill would, without cleaning anything up. Works in the process
 // itself, whatever the file permissions and whoever runs the tests. It is the
 // active instance while it lives.
-#include <filesystem>
 #include <string>
 
 #include "platform/systemFiles.h"
@@ -26,12 +25,12 @@ class faultyFiles : public systemFiles {
   // The operations counted so far.
   long count() const { return counted; }
 
-  bool writeFlushed(const std::filesystem::path& file, const std::string& content, std::string& cause) override;
-  bool replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& cause) override;
-  bool remove(const std::filesystem::path& file, std::string& cause) override;
-  bool makeFolder(const std::filesystem::path& folder, std::string& cause) override;
-  bool removeFolder(const std::filesystem::path& folder, std::string& cause) override;
-  bool flushFolder(const std::filesystem::path& folder, std::string& cause) override;
+  bool writeFlushed(const std::string& file, const std::string& content, std::string& cause) override;
+  bool replace(const std::string& from, const std::string& to, std::string& cause) override;
+  bool remove(const std::string& file, std::string& cause) override;
+  bool makeFolder(const std::string& folder, std::string& cause) override;
+  bool removeFolder(const std::string& folder, std::string& cause) override;
+  bool flushFolder(const std::string& folder, std::string& cause) override;
 
  private:
   // Counts one operation; true when it is the one to fail (a kill ends here).

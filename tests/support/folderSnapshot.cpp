@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "platform/pathText.h"
 #include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
@@ -57,14 +58,14 @@ folderSnapshot snapshotBelow(const fs::path& folder, bool followOutside) {
   folderSnapshot snapshot;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().lexically_relative(folder).generic_string();
+    const std::string name = genericPathText(entry->path().lexically_relative(folder));
     if (entry->path().filename() == runLockFileName) continue;
     std::error_code ignored;
     const fs::file_status status = entry->symlink_status(ignored);
     if (fs::is_symlink(status)) {
       const fs::path pointed = fs::read_symlink(entry->path(), ignored);
       const fs::path target = pointed.is_absolute() ? pointed : entry->path().parent_path() / pointed;
-      std::string what = linkMark + pointed.generic_string();
+      std::string what = linkMark + genericPathText(pointed);
       if (followOutside && !inside(target, folder)) what += outsideTarget(target);
       snapshot.entries[name] = what;
     } else if (fs::is_directory(status)) {

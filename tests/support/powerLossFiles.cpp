@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/pathText.h"
 #include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ bool takeCount(std::istream& in, std::size_t& count) {
 }
 
 std::string folderOf(const std::string& path) {
-  const std::string parent = fs::path(path).parent_path().generic_string();
+  const std::string parent = genericPathText(systemPath(path).parent_path());
   return parent.empty() ? "." : parent;
 }
 
@@ -111,7 +112,7 @@ bool readRecord(const fs::path& record, diskImage& sure, std::vector<powerLossFi
 diskImage imageOnDisk(const fs::path& root) {
   diskImage image;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = entry.path().lexically_relative(root).generic_string();
+    const std::string name = genericPathText(entry.path().lexically_relative(root));
     if (entry.is_directory()) {
       image.folders.insert(name);
     } else if (entry.is_regular_file() && entry.path().filename() != runLockFileName) {
@@ -147,9 +148,10 @@ powerLossFiles::powerLossFiles(fs::path records)
 
 powerLossFiles::~powerLossFiles() { systemFiles::setActive(nullptr); }
 
-std::string powerLossFiles::relative(const fs::path& path) const {
+std::string powerLossFiles::relative(const std::string& text) const {
+  const fs::path path = systemPath(text);
   const fs::path absolute = (path.is_absolute() ? path : root / path).lexically_normal();
-  return absolute.lexically_relative(root).generic_string();
+  return genericPathText(absolute.lexically_relative(root));
 }
 
 void powerLossFiles::note(unsure change) {
@@ -169,11 +171,11 @@ void powerLossFiles::recordTo(const fs::path& record) const { writeRecord(record
 
 // The image says what is sure, so the disk is not asked to flush anything: a
 // sweep of hundreds of runs would mostly wait for it.
-bool powerLossFiles::writeFlushed(const fs::path& file, const std::string& content, std::string& cause) {
+bool powerLossFiles::writeFlushed(const std::string& file, const std::string& content, std::string& cause) {
   const std::string path = relative(file);
   const unsure cut{unsure::kind::write, folderOf(path), path, "", content.substr(0, content.size() / 2)};
   countOne(&cut);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::ofstream out(systemPath(file), std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
   if (!out) {
@@ -184,40 +186,40 @@ bool powerLossFiles::writeFlushed(const fs::path& file, const std::string& conte
   return true;
 }
 
-bool powerLossFiles::replace(const fs::path& from, const fs::path& to, std::string& cause) {
+bool powerLossFiles::replace(const std::string& from, const std::string& to, std::string& cause) {
   countOne();
   const std::string source = relative(from);
   const auto known = now.files.find(source);
-  const std::string content = known != now.files.end() ? known->second : contentOf(from);
+  const std::string content = known != now.files.end() ? known->second : contentOf(systemPath(from));
   if (!systemFiles::replace(from, to, cause)) return false;
   const std::string target = relative(to);
   note({unsure::kind::rename, folderOf(target), source, target, content});
   return true;
 }
 
-bool powerLossFiles::passOn(unsure::kind what, const fs::path& entry, bool done) {
+bool powerLossFiles::passOn(unsure::kind what, const std::string& entry, bool done) {
   if (!done) return false;
   const std::string path = relative(entry);
   note({what, folderOf(path), path, "", ""});
   return true;
 }
 
-bool powerLossFiles::remove(const fs::path& file, std::string& cause) {
+bool powerLossFiles::remove(const std::string& file, std::string& cause) {
   countOne();
   return passOn(unsure::kind::remove, file, systemFiles::remove(file, cause));
 }
 
-bool powerLossFiles::makeFolder(const fs::path& folder, std::string& cause) {
+bool powerLossFiles::makeFolder(const std::string& folder, std::string& cause) {
   countOne();
   return passOn(unsure::kind::makeFolder, folder, systemFiles::makeFolder(folder, cause));
 }
 
-bool powerLossFiles::removeFolder(const fs::path& folder, std::string& cause) {
+bool powerLossFiles::removeFolder(const std::string& folder, std::string& cause) {
   countOne();
   return passOn(unsure::kind::removeFolder, folder, systemFiles::removeFolder(folder, cause));
 }
 
-bool powerLossFiles::flushFolder(const fs::path& folder, std::string&) {
+bool powerLossFiles::flushFolder(const std::string& folder, std::string&) {
   countOne();
   const std::string flushed = relative(folder).empty() ? "." : relative(folder);
   std::vector<unsure> still;

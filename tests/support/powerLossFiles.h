@@ -48,12 +48,12 @@ class powerLossFiles : public systemFiles {
   powerLossFiles(const powerLossFiles&) = delete;
   powerLossFiles& operator=(const powerLossFiles&) = delete;
 
-  bool writeFlushed(const std::filesystem::path& file, const std::string& content, std::string& cause) override;
-  bool replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& cause) override;
-  bool remove(const std::filesystem::path& file, std::string& cause) override;
-  bool makeFolder(const std::filesystem::path& folder, std::string& cause) override;
-  bool removeFolder(const std::filesystem::path& folder, std::string& cause) override;
-  bool flushFolder(const std::filesystem::path& folder, std::string& cause) override;
+  bool writeFlushed(const std::string& file, const std::string& content, std::string& cause) override;
+  bool replace(const std::string& from, const std::string& to, std::string& cause) override;
+  bool remove(const std::string& file, std::string& cause) override;
+  bool makeFolder(const std::string& folder, std::string& cause) override;
+  bool removeFolder(const std::string& folder, std::string& cause) override;
+  bool flushFolder(const std::string& folder, std::string& cause) override;
 
   // An operation on the folder's entries that the disk does not yet surely hold.
   // Records what a loss now, after the last operation, would leave, in `record`.
@@ -71,10 +71,10 @@ class powerLossFiles : public systemFiles {
   // Counts one operation and records what a loss right before it leaves, `cut`
   // being the write under way, if any.
   void countOne(const unsure* cut = nullptr);
-  std::string relative(const std::filesystem::path& path) const;
+  std::string relative(const std::string& path) const;
   void note(unsure change);
   // Notes a change of a folder's entry that the system has `done`; returns it.
-  bool passOn(unsure::kind what, const std::filesystem::path& entry, bool done);
+  bool passOn(unsure::kind what, const std::string& entry, bool done);
 
   long counted = 0;
   std::filesystem::path root;

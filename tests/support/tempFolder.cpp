@@ -6,17 +6,19 @@
 #include <sstream>
 
 #include "platform/fileCache.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 
 namespace fs = std::filesystem;
+
+const char* const tempFolderPrefix = "vorn-test-Fl\xC3\xBCge-\xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82-\xE4\xB8\xAD-";
 
 tempFolder::tempFolder() : previous(fs::current_path()) {
   static std::atomic<int> made{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   for (int attempt = 0;; ++attempt) {
-    folder = fs::temp_directory_path() /
-             ("vorn-test-" + std::to_string(stamp) + "-" + std::to_string(made++) + "-" +
-              std::to_string(attempt));
+    folder = fs::temp_directory_path() / systemPath(std::string(tempFolderPrefix) + std::to_string(stamp) + "-" +
+                                                   std::to_string(made++) + "-" + std::to_string(attempt));
     if (fs::create_directory(folder)) break;
   }
   fs::current_path(folder);
@@ -30,16 +32,18 @@ tempFolder::~tempFolder() {
   noteOutsideChanges();
 }
 
+fs::path tempFolder::beside(const std::string& ending) const { return systemPath(pathText(folder) + ending); }
+
 // Through the programs' own writer, so that what they keep of the file is renewed.
 void tempFolder::write(const std::string& name, const std::string& content) const {
-  writeWholeFile((folder / name).string(), content);
+  writeWholeFile(pathText(folder / systemPath(name)), content);
 }
 
 std::string tempFolder::read(const std::string& name) const {
-  std::ifstream file(folder / name, std::ios::binary);
+  std::ifstream file(folder / systemPath(name), std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
 }
 
-bool tempFolder::exists(const std::string& name) const { return fs::exists(folder / name); }
+bool tempFolder::exists(const std::string& name) const { return fs::exists(folder / systemPath(name)); }

@@ -1,10 +1,10 @@
 #include "world/stores/datLines.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "platform/damagedFileReport.h"
 #include "platform/numberText.h"
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "world/core/noString.h"
 #include "world/core/textLines.h"
@@ -31,7 +31,7 @@ datFilesCopiedFrom::~datFilesCopiedFrom() { copiedFrom = outer; }
 
 void reportDamagedDatFile(const std::string& datFile) {
   if (copiedFrom != nullptr) {
-    const std::string original = (std::filesystem::path(copiedFrom->folder) / datFile).string();
+    const std::string original = joinedPath(copiedFrom->folder, datFile);
     if (fileOpensForReading(original)) reportDamagedFile(original + " file corrupt!", copiedFrom->advice);
   }
   reportDamagedFile(datFile + " file corrupt!");

@@ -1,0 +1,2 @@
+#include <sys/stat.h>
+std::string name(const std::filesystem::path& path);
