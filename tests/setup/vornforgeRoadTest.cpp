@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -123,6 +124,29 @@ TEST(vornforgeRoad, aFreshSetUpFromTheExampleWritesTheCampaignAndItsBackup) {
                           aboutToSave, closing});
   EXPECT_TRUE(endsWith(printed, closing));
   EXPECT_EQ(printed.find("Removing the old campaign"), std::string::npos);
+}
+
+// The mission builder writes no "[Buildings]" section for a mission without
+// buildings, so "[Stationary]" may be its last: the example cut there keeps every
+// stationary object, and the databases and the briefing are those of the whole.
+TEST(vornforgeRoad, aTemplateEndingWithItsStationarySectionKeepsItsStationaryObjects) {
+  const std::string whole = fileText(examples / "template.mis");
+  const std::string cut = whole.substr(0, whole.find("[Buildings]"));
+  ASSERT_NE(cut.size(), whole.size());
+  std::map<std::string, std::string> written[2];
+  for (int k = 0; k < 2; ++k) {
+    tempFolder folder;
+    folder.write("template.mis", k == 0 ? whole : cut);
+    std::string printed;
+    ASSERT_EQ(runSession(fileText(examples / "vornforge-answers.txt"), printed), 0);
+    for (const char* name : {"planes.dat", "chiefs.dat", "static.dat", "factories.dat", "subcontractors.dat",
+                             "facilities.dat", "VORNMission.briefing"}) {
+      written[k][name] = folder.read(name);
+    }
+  }
+  EXPECT_NE(written[1]["static.dat"], "");
+  EXPECT_NE(written[1]["facilities.dat"], "");
+  EXPECT_EQ(written[1], written[0]);
 }
 
 TEST(vornforgeRoad, wrongMenuAnswersAreAskedAgainAndATemplateNameKeepsItsBlanks) {

@@ -243,7 +243,6 @@ TEST(industryFromMission, aMissionWithoutItsSectionsGivesAnEmptyStoreAndNoFiles)
       "  Static9 Stationary.Tent gb 3.00 0.00 0.00",
   });
   const std::string missions[] = {
-      "[Stationary]\r\n" + markers,
       "[Buildings]\r\n[Stationary]\r\n" + markers,
       markers + "[Buildings]\r\n",
   };

@@ -96,7 +96,6 @@ TEST(staticStore, aMissionWithoutASectionGivesNothingAndAnEmptyStoreWritesNothin
   tempFolder folder;
   const std::string sectionless[] = {
       "[MAIN]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n[Buildings]\r\n",
-      "[Stationary]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n",
       "[Buildings]\r\n[Stationary]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n",
   };
   for (const std::string& text : sectionless) {
@@ -113,6 +112,22 @@ TEST(staticStore, aMissionWithoutASectionGivesNothingAndAnEmptyStoreWritesNothin
   folder.write("static.dat", "old");
   none.write();
   EXPECT_EQ(folder.read("static.dat"), "old");
+}
+
+// Without "[Buildings]" (a mission without buildings) the objects end at the next
+// section or the end of the file.
+TEST(staticStore, theStationarySectionEndsAtTheNextSectionOrTheFilesEndWithoutBuildings) {
+  tempFolder folder;
+  const std::string objects =
+      "[Stationary]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n"
+      "  Static1 Stationary.Radar.FunkMess_B de 4.00 5.00 6.00\r\n";
+  for (const std::string& text : {objects, objects + "[0_Chief_Road]\r\n  Static9 Artillery.Flak37 de 0 0 0\r\n"}) {
+    folder.write("template.mis", text);
+    staticStore store;
+    store.read("template.mis");
+    EXPECT_EQ(store.artillery.count(), 1) << text;
+    EXPECT_EQ(store.radars.count(), 1) << text;
+  }
 }
 
 TEST(staticStore, linesOfOtherWordsAreSkippedAnywhereAndAFileOfBlankLinesIsAnEmptyStore) {

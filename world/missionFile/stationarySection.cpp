@@ -20,10 +20,13 @@ lineRange stationaryRange(const missionLineList& lines) {
   lineRange range;
   const int stationary = firstLineWith(lines, "Stationary");
   const int buildings = firstLineWith(lines, "Buildings");
-  if (stationary < 0 || buildings < 0) return range;
+  if (stationary < 0) return range;
   range.begin = stationary + 1;
-  // The objects end at the next section too: roads may follow "[Stationary]".
-  range.end = std::min(buildings, nextSectionHeader(lines, range.begin));
+  // The objects end at the next section too: roads may follow "[Stationary]",
+  // and the mission builder writes no "[Buildings]" for a mission without any,
+  // so "[Stationary]" may be the last section.
+  const int next = nextSectionHeader(lines, range.begin);
+  range.end = buildings < 0 ? next : std::min(buildings, next);
   return range;
 }
 
