@@ -6,6 +6,7 @@
 #include "platform/textFile.h"
 #include "world/core/textLines.h"
 #include "world/missionFile/missionSections.h"
+#include "world/missionFile/playerLine.h"
 
 namespace {
 
@@ -16,22 +17,15 @@ struct sectionOutline {
   nameSet headers;  // without trailing blanks, which an editor may leave
   nameSet groups;   // named by the lines of "[AirGroups]"
   nameSet columns;  // named by the lines of "[Chiefs]"
-  bool holdsIndexWord = false;
+  bool playerLine = false;
+  std::string playerGroup;  // as the first "player" line names it
+  bool mapLine = false;
 };
 
 std::string withoutTrailingBlanks(const std::string& line) {
   std::size_t end = line.size();
   while (end > 0 && isWhiteSpace(line[end - 1])) --end;
   return line.substr(0, end);
-}
-
-// Every entry of the index stands on a line that holds one of these words, or
-// inside a section whose header holds one.
-bool holdsIndexWord(const std::string& line) {
-  for (const char* word : {"MAP", "TIME ", "WeatherIndex", "player", "AirGroups", "[Chiefs]", "[Stationary]"}) {
-    if (lineContains(line, word)) return true;
-  }
-  return false;
 }
 
 // False when the file does not open.
@@ -41,7 +35,11 @@ bool outlineOf(const std::string& file, sectionOutline& outline) {
   wordViews words;
   for (int i = 0; i < lines.count(); ++i) {
     const std::string& line = lines.at(i);
-    if (!outline.holdsIndexWord) outline.holdsIndexWord = holdsIndexWord(line);
+    if (!outline.playerLine && lineContains(line, "player")) {
+      outline.playerLine = true;
+      outline.playerGroup = playerGroupOfLine(line);
+    }
+    if (!outline.mapLine) outline.mapLine = lineContains(line, "MAP");
     if (isSectionHeader(line)) {
       section = withoutTrailingBlanks(line);
       outline.headers.insert(section);
@@ -75,14 +73,27 @@ bool isSectionOfLoss(const std::string& header, const sectionOutline& state, con
   return endsWith(name, "_Road") && isGone(without("_Road"), backup.columns, state.columns);
 }
 
+bool namesOneOf(const std::string& playerGroup, const nameSet& groups) {
+  for (const std::string& group : groups) {
+    if (playerTextNamesGroup(playerGroup, group)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool isDamagedState(const std::string& stateFile, const std::string& backupFile) {
   sectionOutline state;
   outlineOf(stateFile, state);
-  if (!state.holdsIndexWord) return true;
   sectionOutline backup;
-  if (!outlineOf(backupFile, backup)) return false;
+  const bool withBackup = outlineOf(backupFile, backup);
+  // A pilot without planes flies under the backup's player line, whose group the
+  // state may have lost.
+  if (!namesOneOf(state.playerGroup, state.groups) && !(withBackup && namesOneOf(state.playerGroup, backup.groups))) {
+    return true;
+  }
+  if (!withBackup) return false;
+  if (backup.mapLine && !state.mapLine) return true;
   for (const std::string& header : backup.headers) {
     if (state.headers.count(header) == 0 && !isSectionOfLoss(header, state, backup)) return true;
   }

@@ -5,8 +5,10 @@
 // would make every later run write no mission while it says it did; either is
 // reported before a run changes anything.
 //
-// A state is damaged when no line holds a word from which the index takes its
-// entries, or when it lacks a section that the campaign's initial state
+// A state is damaged when its "player" line names none of its air groups (nor,
+// for a pilot who has lost his planes, of the initial state's), as a template is
+// refused without one (world/missionFile/playerLine.h). It is damaged too when it
+// lacks the map line or a section that the campaign's initial state
 // "DataBackup/VORNMission.state" holds and that the campaign's course does not
 // explain: the writer drops only the sections of what is gone, the section and
 // "_Way" section of an air group no longer in the state's "[AirGroups]" and the

@@ -24,6 +24,7 @@
 #include "platform/textFile.h"
 #include "setup/campaignFiles.h"
 #include "world/core/campaignFileNames.h"
+#include "world/missionFile/playerLine.h"
 #include "world/stores/airGroupStore.h"
 
 namespace {
@@ -76,13 +77,10 @@ char askStartMenu(console& dialogue) {
   return answer;
 }
 
-// A "player" line that names none of the template's air groups would give a
-// campaign whose every mission names a player who is not there.
 bool namesAPilotOfItsGroups(const std::string& templateFile) {
   const std::string group = playerGroupText(templateFile);
-  if (group.empty()) return false;
   for (const std::string& name : airGroupStore::namesInMission(templateFile)) {
-    if (name.find(group) != std::string::npos) return true;
+    if (playerTextNamesGroup(group, name)) return true;
   }
   return false;
 }

@@ -154,8 +154,3 @@ class pilot {
 
 // The pending message that tells the system the pilot has no squadron left.
 extern const char* const noPlanesLeftNotice;
-
-// The text by which the first line of `missionFile` that holds "player" names the
-// player's air group: the line after "  player " up to its first '.'. Empty when
-// the file does not open or has no such line.
-std::string playerGroupText(const std::string& missionFile);

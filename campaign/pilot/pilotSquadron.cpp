@@ -8,6 +8,7 @@
 #include "world/core/programForm.h"
 #include "world/core/textLines.h"
 #include "world/map/distances.h"
+#include "world/missionFile/playerLine.h"
 #include "world/stores/airGroupStore.h"
 #include "world/stores/facilityStore.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 const char* const improvisedAirfield = "Improvised airfield";
 const char* const noGroup = "NoGroup";
-// Where the air-group name starts in a "  player " line.
-constexpr std::size_t playerLineNameStart = 9;
 constexpr double homeAirfieldRange = 2000;
 
 // The first group named `group`; -1 when none is.
@@ -29,26 +28,14 @@ int firstGroupNamed(const std::string& group, const airGroupStore& groups) {
 
 }  // namespace
 
-std::string playerGroupText(const std::string& missionFile) {
-  std::string playerText;
-  bool found = false;
-  forEachTextLine(missionFile, [&](std::string& line) {
-    if (found || !lineContains(line, "player")) return;
-    found = true;
-    playerText = line.size() > playerLineNameStart ? line.substr(playerLineNameStart) : std::string();
-  });
-  return playerText.substr(0, playerText.find('.'));
-}
-
 std::string pilot::findSquadron(const std::string& missionFile) const {
   const std::string searched = playerGroupText(missionFile);
-  // An empty text is part of every name; it names no group.
   if (searched.empty()) return searched;
 
   const auto groupsKept = airGroupStore::shared(missionFile);
   const airGroupStore& groups = *groupsKept;
   for (int g = 0; g < groups.groupCount(); ++g) {
-    if (lineContains(groups.names.at(g), searched)) return groups.names.copyAt(g);
+    if (playerTextNamesGroup(searched, groups.names.at(g))) return groups.names.copyAt(g);
   }
   return searched;
 }

@@ -44,7 +44,7 @@ const std::vector<std::string> backedUpNames = {"campaignTime", "chiefs.dat", "f
                                                 "mode",         "planes.dat", "VORNMission.state", "static.dat",
                                                 "subcontractors.dat", "cBlitz"};
 
-const std::string backupState = windowsLines("[MAIN]\n  player W_RAF_1.010\n");
+const std::string backupState = windowsLines("[MAIN]\n  player W_RAF_1.010\n[AirGroups]\n  W_RAF_1.01\n  W_LW_1.01\n");
 
 // A clock file whose first line is `seconds`: a reset takes only a backup whose
 // files read.
@@ -80,7 +80,7 @@ void writeCampaign(const tempFolder& folder, const std::string& playerLine, cons
   for (const auto& name : campaignNames) {
     if (name != "planes.dat") folder.write(name, "working " + name + "\n");
   }
-  folder.write("VORNMission.state", windowsLines({"[MAIN]", playerLine}));
+  folder.write("VORNMission.state", windowsLines({"[MAIN]", playerLine, "[AirGroups]", "  W_RAF_1.01", "  W_LW_1.01"}));
   folder.write("ranks", britishRanks);
   folder.write("pilotLogBook", logBookText(logBook));
 }
@@ -233,6 +233,7 @@ TEST(endOfCampaign, filesReadBeforeAResetAreReadAnewAfterIt) {
 TEST(endOfCampaign, storesBuiltAgainAfterAResetTakeTheAnswersOfTheRun) {
   templateMissionParts mission;
   mission.airGroups[0].name = "W_X_1.01";
+  replaceLine(mission.main, "player W_RAF_1.000", "player W_X_1.000");
   mission.columns[1].chief = "1_Chief Ship.Boat_C xx";
   tempFolder folder;
   folder.write("VORNMission.state", mission.text());
@@ -306,6 +307,12 @@ TEST(endOfCampaignDeathTest, anEndedCampaignWithoutASoundBackupEndsTheProgramAnd
       {"no clock", without("campaignTime"), incomplete},
       {"no state", without("VORNMission.state"), incomplete},
       {"an empty state", spoiled("VORNMission.state", ""), "DataBackup.VORNMission.state" + damaged},
+      {"a state without its player line",
+       spoiled("VORNMission.state", "[MAIN]\r\n  MAP Land$English_Channel_1940\r\n[AirGroups]\r\n  W_RAF_1.01\r\n"),
+       "DataBackup.VORNMission.state" + damaged},
+      {"a state cut after its map line",
+       spoiled("VORNMission.state", "[PARTS]\r\n  core.100\r\n[MAIN]\r\n  MAP Land$English_Channel_1940\r\n"),
+       "DataBackup.VORNMission.state" + damaged},
       {"an empty clock", spoiled("campaignTime", ""), "DataBackup.campaignTime" + damaged},
       {"a mode that is no digit", spoiled("mode", "one\r\n"), "DataBackup.mode" + damaged},
       {"a damaged database", spoiled("chiefs.dat", "0_Chief\r\n"), "DataBackup.chiefs.dat" + damaged},

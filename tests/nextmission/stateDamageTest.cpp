@@ -75,6 +75,9 @@ TEST(stateDamageDeathTest, aDamagedStateIsReportedAndTheRunChangesNothing) {
       {"a listed column without its road", without(state, {"[0_Chief_Road]"}), true, withCopyMessage},
       {"a listed group without its waypoints", without(state, {"[W_LW_SG_1.01_Way]"}), true, withCopyMessage},
       {"blank lines only", "\r\n\r\n  \r\n", true, withCopyMessage},
+      {"without its player line", without(state, {"  player "}), true, withCopyMessage},
+      {"cut after the map line", state.substr(0, state.find("\r\n", state.find("  MAP ")) + 2), true, withCopyMessage},
+      {"without its player line, without a backup", without(state, {"  player "}), false, withoutCopyMessage},
       {"empty, without a backup", "", false, withoutCopyMessage},
   };
   for (const damage& d : damages) {

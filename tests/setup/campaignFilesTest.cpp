@@ -129,7 +129,7 @@ TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
     tempFolder folder;
     const std::string planes = planesText(folder);
     fs::create_directories("saved/old campaign");
-    folder.write("saved/old campaign/VORNMission.state", "[PARTS]\n  player x\r\n");
+    folder.write("saved/old campaign/VORNMission.state", "[PARTS]\n  player x\r\n[AirGroups]\n  x.01\n");
     folder.write("saved/old campaign/mode", "0");
     folder.write("saved/old campaign/campaignTime", "713606400\r\n713606400\r\n1\n0\n224\n92");
     folder.write("saved/old campaign/cBlitz", "1");
@@ -140,7 +140,7 @@ TEST(campaignFiles, restoreFindsTheBackupWhateverTheSeparatorsTyped) {
     EXPECT_EQ(screen.printed(), "");
     // The state in the simulator's line ends, the others with '\n', a line end
     // added where the owner wrote none.
-    EXPECT_EQ(folder.read("VORNMission.state"), "[PARTS]\r\n  player x\r\n");
+    EXPECT_EQ(folder.read("VORNMission.state"), "[PARTS]\r\n  player x\r\n[AirGroups]\r\n  x.01\r\n");
     EXPECT_EQ(folder.read("mode"), "0\n");
     EXPECT_EQ(folder.read("cBlitz"), "1\n");
     EXPECT_EQ(folder.read("planes.dat"), planes);

@@ -185,7 +185,7 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
   const auto backupWith = [](const char* name, std::string content) {
     return [name, content](const tempFolder& folder) {
       fs::create_directory("saved");
-      folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n");
+      folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n[AirGroups]\r\n  W_RAF_1.01\r\n");
       folder.write("saved/campaignTime", "713606400\n713606400\n1\n0\n224\n92\n");
       folder.write("saved/mode", "0");
       folder.write("saved/cBlitz", "0");
@@ -244,6 +244,12 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
       // Damaged as the programs would find it once restored: named where it lies.
       {"a backup whose state is empty", backupWith("VORNMission.state", ""), "2\nsaved\n",
        "saved.VORNMission.state" + cannotRestore},
+      {"a backup whose state has no player line",
+       backupWith("VORNMission.state", "[MAIN]\r\n  MAP Land$English_Channel_1940\r\n[AirGroups]\r\n  W_RAF_1.01\r\n"),
+       "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
+      {"a backup whose state is cut after its map line",
+       backupWith("VORNMission.state", "[PARTS]\r\n  core.100\r\n[MAIN]\r\n  MAP Land$English_Channel_1940\r\n"),
+       "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
       {"a backup whose clock is empty", backupWith("campaignTime", ""), "2\nsaved\n",
        "saved.campaignTime" + cannotRestore},
       {"a backup whose mode is no digit", backupWith("mode", "x\n"), "2\nsaved\n", "saved.mode" + cannotRestore},
