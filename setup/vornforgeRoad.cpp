@@ -7,6 +7,7 @@
 #include "campaign/files/campaignFileSet.h"
 #include "campaign/files/blitzFlag.h"
 #include "campaign/files/modeFlag.h"
+#include "campaign/files/oneValueFile.h"
 #include "campaign/files/unfinishedSetUp.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/routeWindows.h"
@@ -19,6 +20,7 @@
 #include "output/missionWriter.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
+#include "platform/numberText.h"
 #include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
@@ -26,6 +28,8 @@
 #include "world/core/campaignFileNames.h"
 #include "world/missionFile/playerLine.h"
 #include "world/stores/airGroupStore.h"
+
+const char* const firstMissionCommit = "first mission";
 
 namespace {
 
@@ -54,9 +58,10 @@ void removeOldCampaign(console& dialogue) {
     endProgram(1);
   }
   dialogue.print("\n\nRemoving the \"DataBackup\" folder now...\n");
+  // Held until the new campaign's first step commits: a set-up or restore that
+  // is refused before then leaves the old campaign as it was.
   removeBackupFolder();
   removeCampaignFiles();
-  commitHeldChanges();
   dialogue.print("\nDone cleaning up!\n\n");
   dialogue.discardRestOfLine();
 }
@@ -168,6 +173,29 @@ void setUpNewPilot(const std::string& missionFile) {
   player.write();
 }
 
+void tellFirstMissionSaved(console& dialogue, int missionNumber) {
+  dialogue.print("\nSaved the first .mis file!\n");
+  dialogue.print("Now, start the simulator up, select\n");
+  dialogue.print("\"Single player\" in the main menu,\n");
+  dialogue.print("select \"Single missions\", then \"VORN\",\n");
+  dialogue.print("and finally select\n");
+  dialogue.print("\"" + missionTitle(missionNumber) + "\"\n\n\n");
+  dialogue.waitForC();
+}
+
+// A run stopped after its last commit was decided (killed, its window closed,
+// the power lost) left that commit to this run, which finished it as it started:
+// the campaign is complete, and only the way to its first mission is left to say.
+// Nothing more is written.
+int tellSetUpFinished(console& dialogue) {
+  dialogue.print("\nThe set-up of the campaign in this folder had stopped while it saved\n");
+  dialogue.print("the first mission. It has just been finished.\n");
+  std::string count;
+  readFirstLine(missionCountFileName, count);
+  tellFirstMissionSaved(dialogue, intField(count).value_or(1));
+  return 0;
+}
+
 // Commits the backup (held since the edit pause) with the first mission: a
 // folder holds both or neither.
 void writeFirstMission(console& dialogue, const std::string& squadronFile) {
@@ -182,14 +210,8 @@ void writeFirstMission(console& dialogue, const std::string& squadronFile) {
   player.checkSquadron(squadronFile);
   player.playerLine();
   const int missionNumber = writeMissionFiles(world, text, player, missionMode);
-  commitHeldChanges();
-  dialogue.print("\nSaved the first .mis file!\n");
-  dialogue.print("Now, start the simulator up, select\n");
-  dialogue.print("\"Single player\" in the main menu,\n");
-  dialogue.print("select \"Single missions\", then \"VORN\",\n");
-  dialogue.print("and finally select\n");
-  dialogue.print("\"" + missionTitle(missionNumber) + "\"\n\n\n");
-  dialogue.waitForC();
+  commitHeldChanges(firstMissionCommit);
+  tellFirstMissionSaved(dialogue, missionNumber);
 }
 
 // The template becomes the campaign: its stores, the clock, the pilot and the
@@ -276,6 +298,7 @@ int runVornforge() {
   printBanner(dialogue);
   requireWritableWorkingFolder();
   requireOwnedFilesRegular();
+  if (held.finishedCommit() == firstMissionCommit) return tellSetUpFinished(dialogue);
   if (isUnfinishedSetUp()) {
     finishStoppedSetUp(dialogue);
     return 0;

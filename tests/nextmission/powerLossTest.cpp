@@ -55,13 +55,14 @@ void runToTheEnd(road program, const tempFolder& folder) {
 }
 
 // The run the user starts once the power is back. What Vornforge asks depends on
-// what it finds once it has finished what the loss left, so that is done first
-// (Vornhold must find it itself, to know what it finished).
+// what it finds once it has finished what the loss left, so that is done first,
+// but for the set-up's last commit, which the run must find itself to know that
+// it only has to tell of it (as Vornhold must, to know what it finished).
 void runAfterTheLoss(road program, const tempFolder& folder) {
   EXPECT_EXIT(
       {
         powerLossFiles unrecorded{fs::path()};
-        if (program == road::vornforge) {
+        if (program == road::vornforge && !setUpsLastCommitLeft(folder)) {
           heldChanges finishing(campaignOwnedFiles());
         }
         scriptedErrorConsole screen(answersFor(program, folder));

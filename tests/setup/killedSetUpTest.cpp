@@ -32,10 +32,22 @@ const std::string examples = VORN_EXAMPLES_DIR;
 
 std::string answersFor(const tempFolder& folder) { return exampleSetUpAnswers(examples, folder); }
 
-void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, long* operations = nullptr) {
+// What the next run asks depends on what it finds once it has finished or cleared
+// the interrupted commit, which it does itself as it starts: a set-up's last
+// commit, it only tells of; for any other, what it asks is learnt on the folder
+// as the commit leaves it, and the folder is put back.
+std::string answersOfTheNextRun(const tempFolder& folder, const folderSnapshot& left) {
+  if (setUpsLastCommitLeft(folder)) return answersFor(folder);
+  finishInterruptedCommit(campaignOwnedFiles());
+  const std::string answers = answersFor(folder);
+  restoreSnapshot(folder.path(), left);
+  return answers;
+}
+
+void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, const std::string& answers,
+                      long* operations = nullptr) {
   restoreSnapshot(folder.path(), start);
   const fs::path countFile = folder.beside(".count");
-  const std::string answers = answersFor(folder);
   EXPECT_EXIT(
       {
         scriptedErrorConsole screen(answers);
@@ -57,7 +69,7 @@ void sweepVornforge(faultyFiles::fault kind) {
   folderSnapshot start;
   start["template.mis"] = text.str();
   long operations = 0;
-  runVornforgeFrom(folder, start, &operations);
+  runVornforgeFrom(folder, start, answersFor(folder), &operations);
   const folderSnapshot finished = snapshotOf(folder.path());
   ASSERT_GT(operations, 10);
   for (const auto& [name, content] : finished) {
@@ -88,12 +100,9 @@ void sweepVornforge(faultyFiles::fault kind) {
           ::testing::ExitedWithCode(faultyFiles::killedExitCode), "")
           << "operation " << n;
     }
-    // What the next run finds once it has finished or cleared the interrupted
-    // commit, which decides what it asks.
-    finishInterruptedCommit(campaignOwnedFiles());
     const folderSnapshot left = snapshotOf(folder.path());
     if (finishedFrom.count(left) > 0) continue;
-    runVornforgeFrom(folder, left);
+    runVornforgeFrom(folder, left, answersOfTheNextRun(folder, left));
     const folderSnapshot repeated = snapshotOf(folder.path());
     EXPECT_TRUE(repeated == finished) << "operation " << n << " of " << operations << ": "
                                       << differencesOf(finished, repeated);

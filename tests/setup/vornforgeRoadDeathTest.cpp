@@ -197,6 +197,16 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
     return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
   };
   const auto none = [](const tempFolder&) {};
+  // A campaign in play, set up from the small template: refused, the new one
+  // must leave it as it was.
+  const auto inPlay = [](std::function<void(const tempFolder&)> spoil) {
+    return [spoil](const tempFolder& folder) {
+      folder.write("template.mis", windowsLines(worldTemplateLines()));
+      std::string printed;
+      ASSERT_EQ(runSession(freshSetUpAnswers("template.mis", worldTemplateAnswers()), printed), 0);
+      spoil(folder);
+    };
+  };
   static const char bytes[] = "\x01\xff\x7f junk\0 [Chiefs]\r\nplayer x\r\n";
   const std::string opened = "\n\nThe .mis file \"";
   const struct {
@@ -250,6 +260,10 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
       {"a backup whose state is cut after its map line",
        backupWith("VORNMission.state", "[PARTS]\r\n  core.100\r\n[MAIN]\r\n  MAP Land$English_Channel_1940\r\n"),
        "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
+      {"a backup that cannot be restored over a campaign in play", inPlay(backupWith("campaignTime", "")),
+       "c\n2\nsaved\n", "saved.campaignTime" + cannotRestore},
+      {"a template without a pilot over a campaign in play", inPlay(aTemplate(withStrangePlayer)),
+       "c\n1\nplan.mis\nc\n", noPilot},
       {"a backup whose clock is empty", backupWith("campaignTime", ""), "2\nsaved\n",
        "saved.campaignTime" + cannotRestore},
       {"a backup whose mode is no digit", backupWith("mode", "x\n"), "2\nsaved\n", "saved.mode" + cannotRestore},

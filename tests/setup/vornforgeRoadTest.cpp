@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -10,8 +11,12 @@
 
 #include "campaign/files/unfinishedSetUp.h"
 #include "mission/campaignWorld.h"
+#include "platform/commitJournal.h"
+#include "platform/heldChanges.h"
 #include "platform/pathText.h"
+#include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/forkedRuns.h"
 #include "support/programProcess.h"
 #include "support/tempFolder.h"
 #include "support/templateMissionFixtures.h"
@@ -197,24 +202,37 @@ TEST(vornforgeRoad, campaignFilesLeftWithoutAStateAreUsedAsTheyAre) {
   EXPECT_EQ(folder.read("DataBackup/campaignTime"), clock);
 }
 
-TEST(vornforgeRoad, anOldCampaignIsRemovedButThePilotsFilesStay) {
+// The old campaign goes only together with what replaces it: a restore that
+// finds no backup leaves it as it was; a new set-up removes it, event logs
+// included, in its first step, and the pilot returns with his career.
+TEST(vornforgeRoad, anOldCampaignIsRemovedWithTheNewOnesFirstStepButThePilotsFilesStay) {
   tempFolder folder;
-  for (const std::string& name : campaignFiles) {
-    if (name != "DataBackup") folder.write(name, name + " of the old campaign\n");
-  }
+  setUpWorldTemplate(folder);
   folder.write("kill.log", "[00:01:00] duration [600]\n");
-  fs::create_directory("DataBackup");
-  for (const std::string& name : backupFiles) folder.write("DataBackup/" + name, "old\n");
+  folder.write("kill.log.evaluated", "[00:01:00] duration [600]\n");
   folder.write("notes.txt", "mine");
+  const folderSnapshot inPlay = snapshotOf(folder.path());
   std::string printed;
   // The rest of the line of the pause's 'c' is dropped before the menu.
   ASSERT_EQ(runSession("c and more\n2\nno backup here\n", printed), 1);
   EXPECT_EQ(printed, banner + removal + menu + backupPathQuestion +
                          "\n\nThe folder specified:\nno backup here\n"
                          "doesn' t contain a campaign backup!\n\n");
-  EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"ranks", "pilotLogBook", "notes.txt"}));
-  EXPECT_EQ(folder.read("ranks"), "ranks of the old campaign\n");
-  EXPECT_EQ(folder.read("pilotLogBook"), "pilotLogBook of the old campaign\n");
+  const folderSnapshot refused = snapshotOf(folder.path());
+  EXPECT_TRUE(refused == inPlay) << differencesOf(inPlay, refused);
+
+  // The clock, the Blitz setting and the databases went with the old campaign.
+  const std::string ranks = folder.read("ranks");
+  ASSERT_EQ(runSession("c\n1\ntemplate.mis\nn\n" + std::string(worldTemplateAnswers()) + "1940 8 12\nc\nc\nc\nc\n",
+                       printed),
+            0);
+  expectInOrder(printed, {removal, menu, templateQuestion, editPause, closing});
+  EXPECT_EQ(printed.find("Please type the name of the pilot:"), std::string::npos);
+  std::set<std::string> expected = campaignFiles;
+  expected.insert("template.mis");
+  expected.insert("notes.txt");
+  EXPECT_EQ(entriesOf(folder.path()), expected);
+  EXPECT_EQ(folder.read("ranks"), ranks);
 }
 
 TEST(vornforgeRoad, aReturningPilotOfTheOtherSideChoosesANationAgain) {
@@ -387,6 +405,86 @@ TEST(vornforgeRoad, aSetUpOrRestoreStoppedAtItsEditPauseIsFinishedByTheNextVornf
     EXPECT_EQ(printed.substr(0, banner.size()), banner);
     expectInOrder(printed, {"did not finish", editPause, reloadCheck, aboutToSave, closing});
     EXPECT_EQ(printed.find(menu), std::string::npos);
+    const folderSnapshot repeated = snapshotOf(folder.path());
+    EXPECT_TRUE(repeated == finished) << differencesOf(finished, repeated);
+  }
+}
+
+namespace {
+
+// Ends the process as a kill would, `after` operations once the journal of the
+// set-up's last commit stands in its place: the commit is decided, and not all
+// of it has reached the disk.
+class killedInTheLastCommit : public faultyFiles {
+ public:
+  explicit killedInTheLastCommit(long after) : after(after) {}
+
+  bool replace(const std::string& from, const std::string& to, std::string& cause) override {
+    killWhenDue();
+    const bool done = faultyFiles::replace(from, to, cause);
+    if (done && to == commitJournalName) {
+      decided = fileText(commitJournalName).find("\nlabel\t" + std::string(firstMissionCommit) + "\n") !=
+                std::string::npos;
+    }
+    return done;
+  }
+  bool remove(const std::string& file, std::string& cause) override {
+    killWhenDue();
+    return faultyFiles::remove(file, cause);
+  }
+  bool flushFolder(const std::string& folder, std::string& cause) override {
+    killWhenDue();
+    return faultyFiles::flushFolder(folder, cause);
+  }
+
+ private:
+  void killWhenDue() {
+    if (decided && after-- == 0) std::_Exit(killedExitCode);
+  }
+
+  long after;
+  bool decided = false;
+};
+
+}  // namespace
+
+// The window closed (or the power lost) just after the set-up's last commit was
+// decided: the next Vornforge finishes that commit as it starts, says so and
+// names the first mission, and ends; nothing is removed or asked again, and the
+// folder is the uninterrupted set-up's.
+TEST(vornforgeRoadDeathTest, aSetUpStoppedInItsLastCommitIsFinishedByTheNextVornforgeWhichOnlyTellsOfIt) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  const std::string answers = fileText(examples / "vornforge-answers.txt");
+  for (const long after : {0L, 4L}) {
+    SCOPED_TRACE(after);
+    tempFolder folder;
+    fs::copy_file(examples / "template.mis", folder.path() / "template.mis");
+    const folderSnapshot start = snapshotOf(folder.path());
+    {
+      programProcess uninterrupted(VORN_VORNFORGE_PROGRAM, folder.path());
+      uninterrupted.write(answers);
+      ASSERT_EQ(uninterrupted.finish(), 0) << uninterrupted.output();
+    }
+    const folderSnapshot finished = snapshotOf(folder.path());
+
+    restoreSnapshot(folder.path(), start);
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen(answers);
+          killedInTheLastCommit killing(after);
+          std::_Exit(runVornforge());
+        },
+        ::testing::ExitedWithCode(faultyFiles::killedExitCode), "");
+    ASSERT_TRUE(folder.exists(commitJournalName));
+
+    programProcess again(VORN_VORNFORGE_PROGRAM, folder.path());
+    again.write("c\n");
+    ASSERT_EQ(again.finish(), 0) << again.output();
+    const std::string printed = printedBy(again);
+    EXPECT_EQ(printed, banner +
+                           "\nThe set-up of the campaign in this folder had stopped while it saved\n"
+                           "the first mission. It has just been finished.\n" +
+                           closing);
     const folderSnapshot repeated = snapshotOf(folder.path());
     EXPECT_TRUE(repeated == finished) << differencesOf(finished, repeated);
   }

@@ -4,17 +4,30 @@
 // nation or name for a pilot whose log book is there already. A set-up stopped
 // after its first step (a state, but neither a mission nor a backup of it, and
 // no mission counted) is finished from its edit pause: only its three pauses
-// are asked (the edit, the check of the databases, the last).
+// are asked (the edit, the check of the databases, the last). One whose last
+// commit was decided but not carried out is finished as the run starts, which
+// then asks only its last pause.
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/commitJournal.h"
+#include "platform/heldChanges.h"
+#include "setup/vornforgeRoad.h"
 #include "support/tempFolder.h"
+
+// Whether the folder holds the journal of a set-up's last commit, which the next
+// Vornforge finishes and then only tells of.
+inline bool setUpsLastCommitLeft(const tempFolder& folder) {
+  return folder.exists(commitJournalName) &&
+         folder.read(commitJournalName).find("\nlabel\t" + std::string(firstMissionCommit) + "\n") != std::string::npos;
+}
 
 inline std::string exampleSetUpAnswers(const std::string& examplesFolder, const tempFolder& folder) {
   std::ifstream file(examplesFolder + "/vornforge-answers.txt", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
+  if (setUpsLastCommitLeft(folder)) return "c\n";
   const bool unfinished = folder.exists("VORNMission.state") && !folder.exists("VORNMission.mis") &&
                           !folder.exists("DataBackup/VORNMission.state") &&
                           (!folder.exists("MissionCount") || folder.read("MissionCount") == "0");
