@@ -71,10 +71,10 @@ std::string subfolderOf(const std::string& target) {
 }
 
 // Whether the file (not a link, not a folder) holds the content of that size
-// and checksum.
+// and checksum; a larger one is not read.
 bool holds(const std::string& path, unsigned long long size, const std::string& checksum) {
   std::string content;
-  return regularFileContent(path, content) && content.size() == size && contentChecksum(content) == checksum;
+  return regularFileContent(path, content, size) && content.size() == size && contentChecksum(content) == checksum;
 }
 
 bool emptyFolderOrLink(const std::string& path) {

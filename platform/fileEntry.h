@@ -35,9 +35,13 @@ enum class fileReadOutcome {
   tooLarge,    // larger than `fileReading::largest`, and not read
 };
 
+// Far above any file the programs or the simulator write (a few MiB): a larger
+// one in a campaign file's place is refused, never read into memory.
+constexpr std::uintmax_t largestReadFile = std::uintmax_t{128} << 20;
+
 struct fileReading {
   bool followLink = true;
-  std::uintmax_t largest = UINTMAX_MAX;
+  std::uintmax_t largest = largestReadFile;
 };
 
 // Opens `path`, checks that the entry it opened is a regular file and hands its
@@ -52,7 +56,8 @@ fileReadOutcome readRegularFile(const std::string& path,
 fileReadOutcome readRegularFile(const std::string& path, std::string& content, std::string& cause,
                                 const fileReading& how = fileReading());
 
-// Opens `path` (a link followed) and reads nothing: whether a regular file opens.
+// Opens `path` (a link followed) and reads nothing: whether a regular file opens,
+// and is not larger than `largestReadFile`.
 fileReadOutcome openRegularFile(const std::string& path, std::string& cause);
 
 // The cause for the outcomes that say it without the system.

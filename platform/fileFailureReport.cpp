@@ -11,7 +11,8 @@ void reportFileFailure(const std::string& name, const std::string& done, const s
 }
 
 void refuseUnreadable(const std::string& name, fileReadOutcome outcome, const std::string& cause) {
-  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed) {
+  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed ||
+      outcome == fileReadOutcome::tooLarge) {
     reportFileFailure(name, "read", cause);
   }
 }

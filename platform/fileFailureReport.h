@@ -13,5 +13,6 @@
 // Ends the program as `reportFileFailure` does ("<name> could not be read:
 // <cause>") when a reading's outcome is one that no reader may pass over: a
 // pipe, a device or the like in a file's place (taken for a missing file, it
-// would let the run go on without it), or a read that failed part-way.
+// would let the run go on without it), a read that failed part-way, or a file
+// larger than any a run reads ("File too large").
 void refuseUnreadable(const std::string& name, fileReadOutcome outcome, const std::string& cause);

@@ -26,7 +26,7 @@ class folderLock {
 
   outcome result() const { return state; }
   // For `outcome::failed`: the step that failed ("opened", "locked") and why, in
-  // the system's words or "it is not a regular file".
+  // the system's words, "it is a link" or "it is not a regular file".
   const std::string& failedStep() const { return step; }
   const std::string& cause() const { return why; }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/fileEntry.h"
 #include "platform/folderLock.h"
 #include "platform/pathText.h"
 #include "platform/systemFiles.h"
@@ -25,7 +26,7 @@ folderLock::folderLock(const std::string& name) : name(name) {
       ::open(name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
   if (descriptor < 0) {
     step = "opened";
-    why = causeOf(errno);
+    why = isLink(name) ? std::string("it is a link") : causeOf(errno);
     return;
   }
   struct stat status {};

@@ -37,14 +37,15 @@ folderLock::folderLock(const std::string& name) : name(name) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
     step = "opened";
-    why = causeOf(GetLastError());
+    why = isLink(name) ? std::string("it is a link") : causeOf(error);
     return;
   }
   if (!regularFile(file)) {
     CloseHandle(file);
     step = "opened";
-    why = "it is not a regular file";
+    why = isLink(name) ? "it is a link" : "it is not a regular file";
     return;
   }
   OVERLAPPED range = {};

@@ -123,6 +123,10 @@ commitJournal plannedJournal(const unit& changes) {
       reportFileFailure(file.name, done, "it lies behind the link " + folder);
     }
     if (!replaceable(step.target, cause)) reportFileFailure(file.name, done, cause);
+    // A folder where the new content is to wait is the user's, not a leftover.
+    if (!file.removed && entryKindOf(temporaryOf(step)) == entryKind::folder) {
+      reportFileFailure(temporaryOf(step), done, causeOfOutcome(fileReadOutcome::folder));
+    }
     step.guarded = file.guarded;
     if (!file.removed || file.guarded) {
       step.size = file.bytes.size();
@@ -436,7 +440,11 @@ void requireOwnedFilesRegular() {
   }
   for (const std::string& name : names) {
     std::string cause;
-    refuseUnreadable(name, openRegularFile(name, cause), cause);
+    const fileReadOutcome outcome = openRegularFile(name, cause);
+    // What a link to nothing stood for (the pilot's record, say) is not known to
+    // be gone: it is not taken for a missing file and made anew.
+    if (outcome == fileReadOutcome::missing && isLink(name)) reportFileFailure(name, "read", cause);
+    refuseUnreadable(name, outcome, cause);
   }
 }
 

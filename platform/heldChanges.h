@@ -84,9 +84,10 @@ void commitHeldChanges(const std::string& label = std::string());
 std::string finishInterruptedCommit(const ownedFiles& owned);
 
 // Ends the program with one line naming the first of the owned files that a
-// pipe, a device or the like stands in place of (a link followed): a run reads or
-// replaces each of them, and none of them may be waited for nor taken for a
-// missing file. A run asks before it changes anything.
+// pipe, a device or the like stands in place of (a link followed), that is a
+// link to nothing, or that is larger than any file a run reads: a run reads or
+// replaces each of them, and none of them may be waited for, taken for a missing
+// file or read into memory whole. A run asks before it changes anything.
 void requireOwnedFilesRegular();
 
 // Vornforge's first step: a working folder in which no file can be made is

@@ -20,6 +20,10 @@ systemFiles& systemFiles::active() {
 void systemFiles::setActive(systemFiles* replacement) { replacedBy = replacement; }
 
 bool systemFiles::remove(const std::string& file, std::string& cause) {
+  if (entryKindOf(file) == entryKind::folder) {
+    cause = causeOfOutcome(fileReadOutcome::folder);
+    return false;
+  }
   std::error_code error;
   fs::remove(systemPath(file), error);
   if (!error) return true;
@@ -43,9 +47,10 @@ bool systemFiles::removeFolder(const std::string& folder, std::string& cause) {
   return false;
 }
 
-bool regularFileContent(const std::string& path, std::string& content) {
+bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest) {
   fileReading itself;
   itself.followLink = false;
+  itself.largest = largest;
   std::string cause;
   return readRegularFile(path, content, cause, itself) == fileReadOutcome::read;
 }

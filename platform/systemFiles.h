@@ -9,7 +9,10 @@
 //
 // The active instance is the operating system's own unless a test replaces it,
 // for example by one that fails the Nth operation.
+#include <cstdint>
 #include <string>
+
+#include "platform/fileEntry.h"
 
 class systemFiles {
  public:
@@ -25,7 +28,8 @@ class systemFiles {
   // Renames `from` to `to`, replacing a file `to` in one step: whoever opens `to`
   // finds either its old content or the new one.
   virtual bool replace(const std::string& from, const std::string& to, std::string& cause);
-  // Removes a file or a link (never what a link points to). A missing file is no failure.
+  // Removes a file or a link (never what a link points to). A missing file is no
+  // failure; a folder is ("Is a directory"), and stays.
   virtual bool remove(const std::string& file, std::string& cause);
   // Creates a folder; one that exists already is no failure.
   virtual bool makeFolder(const std::string& folder, std::string& cause);
@@ -37,8 +41,9 @@ class systemFiles {
 };
 
 // The content of the regular file at `path` (not a link, not a folder) as it
-// is on disk; false when there is no such file or it does not read whole.
-bool regularFileContent(const std::string& path, std::string& content);
+// is on disk; false when there is no such file, it is larger than `largest` or
+// it does not read whole.
+bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest = largestReadFile);
 
 // The folder whose entries hold `name` (relative to the working folder): its
 // parent, or "." for a name of the working folder itself.

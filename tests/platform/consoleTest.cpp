@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/damagedFileReport.h"
+#include "platform/programExit.h"
 #include "platform/systemConsole.h"
 #include "support/scriptedConsole.h"
 
@@ -144,4 +147,16 @@ TEST(systemConsole, aNameInACodePageBecomesItsUtf8Text) {
   }
   // A lead byte without the byte it needs is no text of the code page.
   EXPECT_FALSE(textOfCodePage(936, "\xD6", text));
+}
+
+// No memory left, say: the road ends in one line and the pause, with exit code 1,
+// never in an abort.
+TEST(console, anExceptionThatEscapesARoadEndsItInOneLineAndCodeOne) {
+  scriptedConsole script("c\nc\n");
+  EXPECT_EQ(runToTheEnd([]() -> int { throw std::length_error("too long a text"); }), 1);
+  EXPECT_EQ(runToTheEnd([]() -> int { throw 7; }), 1);
+  EXPECT_EQ(script.printed(),
+            "\nThe program stopped: too long a text\nPress 'c' and then ENTER to continue!\n"
+            "\nThe program stopped: an unknown error\nPress 'c' and then ENTER to continue!\n");
+  EXPECT_EQ(runToTheEnd([] { return 0; }), 0);
 }
