@@ -9,9 +9,9 @@
 #include "world/core/campaignFileNames.h"
 
 bool backupCanReset() {
-  for (const char* name : {stateFileName, campaignTimeFileName, modeFileName, blitzFileName}) {
+  for (const backedUpFile& file : backedUpFiles()) {
     std::string cause;
-    if (!regularFileOpens(joinedPath(backupFolderName, name), cause)) return false;
+    if (file.needed && !regularFileOpens(joinedPath(backupFolderName, file.name), cause)) return false;
   }
   return true;
 }

@@ -4,7 +4,9 @@
 // are never touched.
 
 // Whether "DataBackup" holds the files without which a reset would leave no
-// campaign: "VORNMission.state", "campaignTime", "mode" and "cBlitz".
+// campaign (campaign/files/campaignFileSet.h): "VORNMission.state",
+// "campaignTime" and "mode". The Blitz setting, when the backup lacks it, is
+// asked for when the next mission needs it.
 bool backupCanReset();
 
 // When `backupCanReset` is false: says that the campaign has ended but cannot be

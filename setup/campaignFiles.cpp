@@ -71,18 +71,9 @@ bool restoreFromBackupFolder(const std::string& folder) {
     dialogue.print("doesn' t contain a campaign backup!\n\n");
     return false;
   }
-  // The state, the clock and the mode make the campaign; the databases and the
-  // Blitz setting are built or asked again when the backup lacks them. Every file
-  // is checked before one is written, so that a backup that cannot serve leaves
-  // the folder as it was.
-  const struct {
-    const char* name;
-    bool needed;
-  } files[] = {{stateFileName, true},        {campaignTimeFileName, true},   {modeFileName, true},
-               {chiefsFileName, false},      {facilitiesFileName, false},    {factoriesFileName, false},
-               {planesFileName, false},      {staticFileName, false},        {subcontractorsFileName, false},
-               {blitzFileName, false}};
-  for (const auto& file : files) {
+  // Every file is checked before one is written, so that a backup that cannot
+  // serve leaves the folder as it was.
+  for (const backedUpFile& file : backedUpFiles()) {
     const std::string path = joinedPath(backup, file.name);
     std::string cause;
     if ((file.needed || nameTaken(path)) && !regularFileOpens(path, cause)) {
@@ -90,7 +81,7 @@ bool restoreFromBackupFolder(const std::string& folder) {
       return false;
     }
   }
-  for (const auto& file : files) {
+  for (const backedUpFile& file : backedUpFiles()) {
     std::string content;
     if (readForRestoring(joinedPath(backup, file.name), file.name, content)) writeWholeFile(file.name, std::move(content));
   }

@@ -1,6 +1,7 @@
 #include "campaign/files/backupSoundness.h"
 
 #include "campaign/clock/campaignDate.h"
+#include "campaign/files/campaignFileSet.h"
 #include "campaign/files/oneValueFile.h"
 #include "mission/stateDamage.h"
 #include "platform/damagedFileReport.h"
@@ -14,25 +15,31 @@
 #include "world/stores/industryStore.h"
 #include "world/stores/staticStore.h"
 
+namespace {
+
+// Whether the working folder's copy of a backed-up file reads as its reader reads
+// it. A database is read by its store, which reports a damaged one itself; the
+// subcontractors are read with the factories. A store whose file the backup
+// lacks is built from the state later, as without a backup.
+bool readsSound(const std::string& name) {
+  if (name == stateFileName) return !isDamagedState(stateFileName, std::string());
+  if (name == campaignTimeFileName) return campaignDate::isReadableFile(campaignTimeFileName);
+  if (name == modeFileName || name == blitzFileName) return beginsWithDigit(name);
+  if (name == chiefsFileName) chiefStore::shared(stateFileName);
+  if (name == facilitiesFileName) facilityStore::shared(stateFileName);
+  if (name == factoriesFileName) industryStore::shared(stateFileName);
+  if (name == planesFileName) airGroupStore::shared(stateFileName);
+  if (name == staticFileName) staticStore::shared(stateFileName);
+  return true;
+}
+
+}  // namespace
+
 void requireSoundBackupCopies(const std::string& folder, const std::string& advice) {
-  const auto backedUp = [&folder](const char* name) { return fileOpensForReading(joinedPath(folder, name)); };
-  const auto refuse = [&folder, &advice](const char* name) {
-    reportDamagedFile(joinedPath(folder, name) + " file corrupt!", advice);
-  };
-  if (backedUp(stateFileName) && isDamagedState(stateFileName, std::string())) refuse(stateFileName);
-  if (backedUp(campaignTimeFileName) && !campaignDate::isReadableFile(campaignTimeFileName)) {
-    refuse(campaignTimeFileName);
-  }
-  if (backedUp(modeFileName) && !beginsWithDigit(modeFileName)) refuse(modeFileName);
-
-  // A store reads its file only when it is there (the subcontractors with the
-  // factories); one that is not is built from the state later, as without a backup.
   const datFilesCopiedFrom reportedAsBackup(folder, advice);
-  if (backedUp(chiefsFileName)) chiefStore::shared(stateFileName);
-  if (backedUp(facilitiesFileName)) facilityStore::shared(stateFileName);
-  if (backedUp(factoriesFileName)) industryStore::shared(stateFileName);
-  if (backedUp(planesFileName)) airGroupStore::shared(stateFileName);
-  if (backedUp(staticFileName)) staticStore::shared(stateFileName);
-
-  if (backedUp(blitzFileName) && !beginsWithDigit(blitzFileName)) refuse(blitzFileName);
+  for (const std::string& name : backedUpFileNames()) {
+    if (fileOpensForReading(joinedPath(folder, name)) && !readsSound(name)) {
+      reportDamagedFile(joinedPath(folder, name) + " file corrupt!", advice);
+    }
+  }
 }

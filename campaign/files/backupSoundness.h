@@ -9,9 +9,10 @@
 #include <string>
 
 // Reads the working folder's copies of the files that `folder` holds as the
-// programs read them, in the order in which they are copied: the state must hold
-// what the mission index takes its entries from (mission/stateDamage.h, without a
-// state to compare it with), the clock must read (campaign/clock/campaignDate.h),
+// programs read them, in the order of the backup's files
+// (campaign/files/campaignFileSet.h): the state must name its player's air group
+// (mission/stateDamage.h, without a state to compare it with), the clock must
+// read (campaign/clock/campaignDate.h),
 // the mode and the Blitz setting must begin with a digit, and each database must
 // read as its store reads it. The first that fails is reported as `folder`'s file
 // ("<folder>/<file> file corrupt!") with `advice` in place of the request to

@@ -13,11 +13,21 @@ void removeCampaignFiles() {
   }
 }
 
+const std::vector<backedUpFile>& backedUpFiles() {
+  static const std::vector<backedUpFile> files = {
+      {stateFileName, true},       {campaignTimeFileName, true},   {modeFileName, true},
+      {chiefsFileName, false},     {facilitiesFileName, false},    {factoriesFileName, false},
+      {planesFileName, false},     {staticFileName, false},        {subcontractorsFileName, false},
+      {blitzFileName, false}};
+  return files;
+}
+
 const std::vector<std::string>& backedUpFileNames() {
-  static const std::vector<std::string> names = {campaignTimeFileName, chiefsFileName,        facilitiesFileName,
-                                                 factoriesFileName,    modeFileName,          planesFileName,
-                                                 stateFileName,        staticFileName,        subcontractorsFileName,
-                                                 blitzFileName};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const backedUpFile& file : backedUpFiles()) all.push_back(file.name);
+    return all;
+  }();
   return names;
 }
 

@@ -15,14 +15,25 @@
 // mission, its briefing, the event log and its evaluated copy.
 void removeCampaignFiles();
 
-// The files a backup holds, by name: the clock, the databases, the mode, the
-// state and the Blitz setting.
+// A file a backup holds, and whether a backup without it can make a campaign:
+// the state, the clock and the mode do; a database that is missing is built from
+// the state again, and a Blitz setting that is missing is asked for, as in any
+// campaign folder.
+struct backedUpFile {
+  const char* name;
+  bool needed;
+};
+
+// The files a backup holds (the state, the clock, the mode, the databases and the
+// Blitz setting), those needed first, in the order in which a restore and a reset
+// check and copy them.
+const std::vector<backedUpFile>& backedUpFiles();
+// Their names, in the same order.
 const std::vector<std::string>& backedUpFileNames();
 
-// Copies the files a backup holds (the clock, the databases, the mode, the state
-// and the Blitz setting) from folder `from` into folder `to` (an empty path is
-// the working folder), byte for byte, each replacing an older copy; a file that
-// `from` lacks is not copied.
+// Copies the files a backup holds from folder `from` into folder `to` (an empty
+// path is the working folder), byte for byte, each replacing an older copy; a
+// file that `from` lacks is not copied.
 void copyBackedUpFiles(const std::string& from, const std::string& to);
 
 // What a run of either program may change: every campaign file and the pilot's,

@@ -185,17 +185,22 @@ TEST(endOfCampaign, eachEndFiresWithItsMessageAndResetsOnlyWhenOneFires) {
   campaignResetFlag = false;
 }
 
+// A backup without a database or the Blitz setting still resets the campaign,
+// as it restores one: the store is built from the state again and the setting
+// asked for, as in any campaign folder that lacks them.
 TEST(endOfCampaign, aResetGivesBackTheBackupByteForByteAndLeavesThePilotsFiles) {
   tempFolder folder;
   writeCampaign(folder, "  player W_RAF_1.010", logBookFields());
   fs::remove("DataBackup/subcontractors.dat");
+  fs::remove("DataBackup/cBlitz");
+  ASSERT_TRUE(backupCanReset());
   resetCampaign();
   for (const auto& name : backedUpNames) {
-    if (name == "subcontractors.dat") continue;
+    if (name == "subcontractors.dat" || name == "cBlitz") continue;
     EXPECT_EQ(folder.read(name), folder.read("DataBackup/" + name)) << name;
   }
-  for (const char* name :
-       {"subcontractors.dat", "MissionCount", "kill.log", "VORNMission.mis", "VORNMission.briefing"}) {
+  for (const char* name : {"subcontractors.dat", "cBlitz", "MissionCount", "kill.log", "VORNMission.mis",
+                           "VORNMission.briefing"}) {
     EXPECT_FALSE(folder.exists(name)) << name;
   }
   EXPECT_EQ(folder.read("ranks"), britishRanks);
@@ -302,7 +307,6 @@ TEST(endOfCampaignDeathTest, anEndedCampaignWithoutASoundBackupEndsTheProgramAnd
     std::string message;
   } cases[] = {
       {"no backup", [](const tempFolder&) { fs::remove_all("DataBackup"); }, incomplete},
-      {"no Blitz setting", without("cBlitz"), incomplete},
       {"no mode", without("mode"), incomplete},
       {"no clock", without("campaignTime"), incomplete},
       {"no state", without("VORNMission.state"), incomplete},
