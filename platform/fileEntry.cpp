@@ -1,6 +1,7 @@
 #include "platform/fileEntry.h"
 
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,23 @@ fileReadOutcome readRegularFile(const std::string& path, std::string& content, s
       cause, how);
   if (outcome == fileReadOutcome::read) content = std::move(whole);
   return outcome;
+}
+
+fileReadOutcome readInPieces(const pieceReader& readSome, const std::function<bool(const char*, std::size_t)>& take,
+                             std::string& cause, std::uintmax_t largest) {
+  std::vector<char> piece(1u << 16);
+  std::uintmax_t total = 0;
+  for (;;) {
+    std::size_t got = 0;
+    if (!readSome(piece.data(), piece.size(), got, cause)) return fileReadOutcome::failed;
+    if (got == 0) return fileReadOutcome::read;
+    total += got;
+    if (total > largest) {
+      cause = causeOfOutcome(fileReadOutcome::tooLarge);
+      return fileReadOutcome::tooLarge;
+    }
+    if (!take(piece.data(), got)) return fileReadOutcome::read;
+  }
 }
 
 std::string causeOfOutcome(fileReadOutcome outcome) {

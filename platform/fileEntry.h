@@ -62,3 +62,11 @@ fileReadOutcome openRegularFile(const std::string& path, std::string& cause);
 
 // The cause for the outcomes that say it without the system.
 std::string causeOfOutcome(fileReadOutcome outcome);
+
+// The reading of an opened file, the same on every system: `readSome` reads the
+// next piece into the buffer and gives its size (0 at the end), or false with
+// the system's cause. A failure part-way is `failed`, never a shorter content;
+// more than `largest` bytes is `tooLarge`.
+using pieceReader = std::function<bool(char* buffer, std::size_t room, std::size_t& got, std::string& cause)>;
+fileReadOutcome readInPieces(const pieceReader& readSome, const std::function<bool(const char*, std::size_t)>& take,
+                             std::string& cause, std::uintmax_t largest);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <system_error>
-#include <vector>
 
 #include "platform/fileEntry.h"
 
@@ -85,21 +84,18 @@ fileReadOutcome readRegularFile(const std::string& path, const std::function<boo
   openFile file;
   const fileReadOutcome opened = openChecked(path, how, cause, file);
   if (opened != fileReadOutcome::read) return opened;
-  std::vector<char> piece(1u << 16);
-  std::uintmax_t total = 0;
-  for (;;) {
-    const ssize_t got = ::read(file.get(), piece.data(), piece.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      cause = causeOf(errno);
-      return fileReadOutcome::failed;
+  const int descriptor = file.get();
+  const auto readSome = [descriptor](char* buffer, std::size_t room, std::size_t& got, std::string& why) {
+    for (;;) {
+      const ssize_t read = ::read(descriptor, buffer, room);
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) {
+        why = causeOf(errno);
+        return false;
+      }
+      got = static_cast<std::size_t>(read);
+      return true;
     }
-    if (got == 0) return fileReadOutcome::read;
-    total += static_cast<std::uintmax_t>(got);
-    if (total > how.largest) {
-      cause = causeOfOutcome(fileReadOutcome::tooLarge);
-      return fileReadOutcome::tooLarge;
-    }
-    if (!take(piece.data(), static_cast<std::size_t>(got))) return fileReadOutcome::read;
-  }
+  };
+  return readInPieces(readSome, take, cause, how.largest);
 }

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <system_error>
-#include <vector>
 
 #include "platform/fileEntry.h"
 #include "platform/pathText.h"
@@ -123,20 +122,15 @@ fileReadOutcome readRegularFile(const std::string& path, const std::function<boo
   openHandle file(INVALID_HANDLE_VALUE);
   const fileReadOutcome opened = openChecked(path, how, cause, file);
   if (opened != fileReadOutcome::read) return opened;
-  std::vector<char> piece(1u << 16);
-  std::uintmax_t total = 0;
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) {
-      cause = causeOf(GetLastError());
-      return fileReadOutcome::failed;
+  const HANDLE handle = file.get();
+  const auto readSome = [handle](char* buffer, std::size_t room, std::size_t& got, std::string& why) {
+    DWORD read = 0;
+    if (!ReadFile(handle, buffer, static_cast<DWORD>(room), &read, nullptr)) {
+      why = causeOf(GetLastError());
+      return false;
     }
-    if (got == 0) return fileReadOutcome::read;
-    total += got;
-    if (total > how.largest) {
-      cause = causeOfOutcome(fileReadOutcome::tooLarge);
-      return fileReadOutcome::tooLarge;
-    }
-    if (!take(piece.data(), got)) return fileReadOutcome::read;
-  }
+    got = read;
+    return true;
+  };
+  return readInPieces(readSome, take, cause, how.largest);
 }
