@@ -19,29 +19,9 @@ systemFiles& systemFiles::active() {
 
 void systemFiles::setActive(systemFiles* replacement) { replacedBy = replacement; }
 
-bool systemFiles::remove(const std::string& file, std::string& cause) {
-  if (entryKindOf(file) == entryKind::folder) {
-    cause = causeOfOutcome(fileReadOutcome::folder);
-    return false;
-  }
-  std::error_code error;
-  fs::remove(systemPath(file), error);
-  if (!error) return true;
-  cause = error.message();
-  return false;
-}
-
 bool systemFiles::makeFolder(const std::string& folder, std::string& cause) {
   std::error_code error;
   fs::create_directory(systemPath(folder), error);
-  if (!error) return true;
-  cause = error.message();
-  return false;
-}
-
-bool systemFiles::removeFolder(const std::string& folder, std::string& cause) {
-  std::error_code error;
-  fs::remove(systemPath(folder), error);
   if (!error) return true;
   cause = error.message();
   return false;

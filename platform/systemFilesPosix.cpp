@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/fileEntry.h"
 #include "platform/systemFiles.h"
 
 namespace {
@@ -67,6 +68,24 @@ bool replaceable(const std::string& path, std::string& cause) {
     return false;
   }
   if (::access(path.c_str(), W_OK) != 0) return fail(cause);
+  return true;
+}
+
+bool systemFiles::remove(const std::string& file, std::string& cause) {
+  if (entryKindOf(file) == entryKind::folder) {
+    cause = causeOf(EISDIR);
+    return false;
+  }
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return fail(cause);
+  return true;
+}
+
+bool systemFiles::removeFolder(const std::string& folder, std::string& cause) {
+  if (entryKindOf(folder) == entryKind::link) {
+    if (::unlink(folder.c_str()) != 0 && errno != ENOENT) return fail(cause);
+    return true;
+  }
+  if (::rmdir(folder.c_str()) != 0 && errno != ENOENT) return fail(cause);
   return true;
 }
 

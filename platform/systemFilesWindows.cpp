@@ -51,6 +51,35 @@ bool systemFiles::replace(const std::string& from, const std::string& to, std::s
   return true;
 }
 
+namespace {
+
+// std::filesystem on Windows looks through a link to tell whether it is there,
+// so it would leave a link to nothing in place; the entry itself is removed here.
+// A link to a folder (a junction) is removed as a folder, any other as a file.
+bool removeEntry(const std::string& name, bool folderExpected, std::string& cause) {
+  const entryKind kind = entryKindOf(name);
+  if (kind == entryKind::none) return true;
+  if (kind == entryKind::folder && !folderExpected) {
+    cause = std::make_error_code(std::errc::is_a_directory).message();
+    return false;
+  }
+  const std::filesystem::path path = systemPath(name);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const bool asFolder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (asFolder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str())) return true;
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+  return fail(cause);
+}
+
+}  // namespace
+
+bool systemFiles::remove(const std::string& file, std::string& cause) { return removeEntry(file, false, cause); }
+
+bool systemFiles::removeFolder(const std::string& folder, std::string& cause) {
+  return removeEntry(folder, true, cause);
+}
+
 bool replaceable(const std::string& path, std::string& cause) {
   const entryKind kind = entryKindOf(path);
   if (kind == entryKind::none || kind == entryKind::link) return true;
