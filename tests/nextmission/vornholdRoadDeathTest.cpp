@@ -1,13 +1,16 @@
 // Vornhold refuses input it cannot read before it changes anything: an event log
-// or a state that is a folder, a pipe, a device or a link to nothing, and a pipe
-// in place of any file a run reads or keeps (the databases, the small files, the
-// pilot's, the backup's, the lock file, the journal). Taken for a missing file,
-// the flight would go uncounted while the campaign moved on (a pipe would hang
-// the run, a device never end it).
+// or a state that is a folder, a pipe, a device or a link to nothing, the pilot's
+// files as a link to nothing, a pipe in place of any file a run reads or keeps
+// (the databases, the small files, the pilot's, the backup's, the lock file, the
+// journal), and a file larger than any a run reads. Taken for a missing file,
+// the flight would go uncounted while the campaign moved on, or the pilot's
+// record be lost (a pipe would hang the run, a device never end it, a huge file
+// exhaust the memory).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,10 +21,15 @@
 
 #include "exampleFiles.h"
 #include "nextmission/vornholdRoad.h"
+#include "platform/commitJournal.h"
+#include "platform/contentChecksum.h"
+#include "platform/fileEntry.h"
+#include "platform/heldChanges.h"
 #include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
+#include "support/links.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 
@@ -48,7 +56,8 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
   const auto aLinkTo = [](const char* name, const char* target) {
     return [name, target] {
       fs::remove(name);
-      fs::create_symlink(target, name);
+      std::string whyNot;
+      EXPECT_TRUE(makeFileLink(target, name, whyNot)) << whyNot;
     };
   };
   struct refusal {
@@ -67,7 +76,37 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
        true},
       {"a state that is a link to a device", aLinkTo("VORNMission.state", "/dev/zero"),
        "VORNMission.state could not be read: it is not a regular file", true},
+      {"a log book that is a link to nothing", aLinkTo("pilotLogBook", "gone"),
+       "pilotLogBook could not be read: No such file or directory", true},
+      {"ranks that are a link to nothing", aLinkTo("ranks", "gone"),
+       "ranks could not be read: No such file or directory", true},
+      {"a lock file that is a link", aLinkTo("vorn-run.lock", "elsewhere"),
+       pathText(folder.path() / "vorn-run.lock") + " could not be opened: it is a link", false},
   };
+  // Sparse files, one byte larger than any file a run reads.
+  const auto tooLarge = [](std::string name) {
+    return [name] {
+      std::ofstream(systemPath(name), std::ios::app).close();
+      fs::resize_file(systemPath(name), largestReadFile + 1);
+    };
+  };
+  for (const char* name : {"kill.log", "VORNMission.state", "planes.dat", "MissionCount", "ranks", "pilotLogBook",
+                           "DataBackup/VORNMission.state"}) {
+    cases.push_back({std::string("a file too large as ") + name, tooLarge(name),
+                     std::string(name) + " could not be read: File too large", true});
+  }
+  // A journal whose new content waits in a temporary file far larger than it says.
+  cases.push_back({"a journal's temporary file too large",
+                   [&tooLarge] {
+                     journalStep step;
+                     step.target = "planes.dat";
+                     step.size = 3;
+                     step.checksum = contentChecksum("new");
+                     std::ofstream(commitJournalName, std::ios::binary) << journalText({"next mission", {step}});
+                     tooLarge(temporaryOf(step))();
+                   },
+                   "vorn-commit.journal could not be carried out: planes.dat.vorn-new does not hold its new content",
+                   false});
 #ifndef _WIN32
   const auto aPipe = [](std::string name) {
     return [name] {
