@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "support/links.h"
 #include "support/tempFolder.h"
 
 namespace fs = std::filesystem;
@@ -47,13 +48,15 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
   folder.write("file", "content\n");
   folder.write("empty", "");
   fs::create_directory("folder");
-  std::error_code error;
-  fs::create_symlink("file", "linkToFile", error);
-  const bool links = !error;
-  if (links) {
-    fs::create_symlink("gone", "linkToNothing");
-    fs::create_directory_symlink("folder", "linkToFolder");
-  }
+  // Sparse: one byte larger than any file a run reads.
+  folder.write("huge", "");
+  fs::resize_file("huge", largestReadFile + 1);
+  // Windows makes folder links (junctions) for everyone, file links only with a
+  // right; a junction to a missing folder stands for a link to nothing.
+  std::string noFileLinks;
+  std::string noFolderLinks;
+  makeFileLink("file", "linkToFile", noFileLinks);
+  if (makeFolderLink("gone", "linkToNothing", noFolderLinks)) makeFolderLink("folder", "linkToFolder", noFolderLinks);
 #ifndef _WIN32
   ::mkfifo("pipe", 0644);
   fs::create_symlink("pipe", "linkToPipe");
@@ -63,36 +66,50 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
   itself.followLink = false;
   fileReading small;
   small.largest = 7;
+  const std::string linksNotNeeded;
   const struct {
     const char* name;
-    bool needsLinks;
+    const std::string& whyNot;  // empty when the entry is there
     entryKind kind;
     fileReading how;
     fileReadOutcome outcome;
     const char* content;
   } cases[] = {
-      {"file", false, entryKind::file, {}, fileReadOutcome::read, "content\n"},
-      {"empty", false, entryKind::file, {}, fileReadOutcome::read, ""},
-      {"missing", false, entryKind::none, {}, fileReadOutcome::missing, ""},
-      {"folder", false, entryKind::folder, {}, fileReadOutcome::folder, ""},
-      {"file", false, entryKind::file, small, fileReadOutcome::tooLarge, ""},
-      {"linkToFile", true, entryKind::link, {}, fileReadOutcome::read, "content\n"},
-      {"linkToFile", true, entryKind::link, itself, fileReadOutcome::notRegular, ""},
-      {"linkToNothing", true, entryKind::link, {}, fileReadOutcome::missing, ""},
-      {"linkToFolder", true, entryKind::link, {}, fileReadOutcome::folder, ""},
+      {"file", linksNotNeeded, entryKind::file, {}, fileReadOutcome::read, "content\n"},
+      {"empty", linksNotNeeded, entryKind::file, {}, fileReadOutcome::read, ""},
+      {"missing", linksNotNeeded, entryKind::none, {}, fileReadOutcome::missing, ""},
+      {"folder", linksNotNeeded, entryKind::folder, {}, fileReadOutcome::folder, ""},
+      {"file", linksNotNeeded, entryKind::file, small, fileReadOutcome::tooLarge, ""},
+      {"huge", linksNotNeeded, entryKind::file, {}, fileReadOutcome::tooLarge, ""},
+      {"linkToFile", noFileLinks, entryKind::link, {}, fileReadOutcome::read, "content\n"},
+      {"linkToFile", noFileLinks, entryKind::link, itself, fileReadOutcome::notRegular, ""},
+      {"linkToNothing", noFolderLinks, entryKind::link, {}, fileReadOutcome::missing, ""},
+      {"linkToFolder", noFolderLinks, entryKind::link, {}, fileReadOutcome::folder, ""},
 #ifndef _WIN32
-      {"pipe", false, entryKind::other, {}, fileReadOutcome::notRegular, ""},
-      {"linkToPipe", false, entryKind::link, {}, fileReadOutcome::notRegular, ""},
-      {"linkToDevice", false, entryKind::link, {}, fileReadOutcome::notRegular, ""},
+      {"pipe", linksNotNeeded, entryKind::other, {}, fileReadOutcome::notRegular, ""},
+      {"linkToPipe", linksNotNeeded, entryKind::link, {}, fileReadOutcome::notRegular, ""},
+      {"linkToDevice", linksNotNeeded, entryKind::link, {}, fileReadOutcome::notRegular, ""},
 #endif
   };
+  // The rows of a link the system would not make are passed over, and the test
+  // then skips with the reason, so that they are not taken for passed.
+  std::string passedOver;
   for (const auto& c : cases) {
-    if (c.needsLinks && !links) continue;
+    if (!c.whyNot.empty()) {
+      if (passedOver.find(c.whyNot) == std::string::npos) passedOver += (passedOver.empty() ? "" : "; ") + c.whyNot;
+      continue;
+    }
     EXPECT_EQ(entryKindOf(c.name), c.kind) << c.name;
     EXPECT_EQ(isLink(c.name), c.kind == entryKind::link) << c.name;
     std::string content = "untouched";
     std::string cause;
     EXPECT_EQ(readRegularFile(c.name, content, cause, c.how), c.outcome) << c.name;
+    // The probe opens as the default reading does, and reads nothing.
+    if (c.how.followLink && c.how.largest == largestReadFile) {
+      std::string probeCause;
+      EXPECT_EQ(openRegularFile(c.name, probeCause), c.outcome) << c.name;
+      EXPECT_EQ(probeCause.empty(), c.outcome == fileReadOutcome::read) << c.name;
+    }
     if (c.outcome == fileReadOutcome::read) {
       EXPECT_EQ(content, c.content) << c.name;
     } else {
@@ -100,6 +117,7 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
       EXPECT_FALSE(cause.empty()) << c.name;
     }
   }
+  if (!passedOver.empty()) GTEST_SKIP() << passedOver;
 }
 
 TEST(fileEntry, aReaderThatHasEnoughStopsTheReading) {
@@ -114,4 +132,49 @@ TEST(fileEntry, aReaderThatHasEnoughStopsTheReading) {
   EXPECT_EQ(readRegularFile("large", stopAtOnce, cause), fileReadOutcome::read);
   EXPECT_GT(handed, 0u);
   EXPECT_LT(handed, 1u << 20);
+}
+
+// A read that fails part-way gives no shorter content; one that passes the limit
+// stops there.
+TEST(fileEntry, aReadingThatFailsPartWayOrGrowsTooLargeStopsWithThatOutcome) {
+  const auto pieces = [](std::vector<std::string> given) {
+    auto next = std::make_shared<std::size_t>(0);
+    return [given, next](char* buffer, std::size_t room, std::size_t& got, std::string& cause) {
+      if (*next == given.size()) {
+        got = 0;
+        return true;
+      }
+      const std::string& piece = given[(*next)++];
+      if (piece == "fail") {
+        cause = "Input/output error";
+        return false;
+      }
+      got = std::min(room, piece.size());
+      std::copy(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got), buffer);
+      return true;
+    };
+  };
+  const struct {
+    std::vector<std::string> given;
+    std::uintmax_t largest;
+    fileReadOutcome outcome;
+    const char* taken;
+    const char* cause;
+  } cases[] = {
+      {{"abc", "def"}, 6, fileReadOutcome::read, "abcdef", ""},
+      {{"abc", "fail", "def"}, 100, fileReadOutcome::failed, "abc", "Input/output error"},
+      {{"fail"}, 100, fileReadOutcome::failed, "", "Input/output error"},
+      {{"abc", "def"}, 5, fileReadOutcome::tooLarge, "abc", "File too large"},
+  };
+  for (const auto& c : cases) {
+    std::string taken;
+    std::string cause;
+    const auto take = [&taken](const char* piece, std::size_t size) {
+      taken.append(piece, size);
+      return true;
+    };
+    EXPECT_EQ(readInPieces(pieces(c.given), take, cause, c.largest), c.outcome) << c.taken;
+    EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(cause, c.cause);
+  }
 }

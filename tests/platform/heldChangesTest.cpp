@@ -11,11 +11,13 @@
 
 #include "platform/commitJournal.h"
 #include "platform/contentChecksum.h"
+#include "platform/fileEntry.h"
 #include "platform/folderLock.h"
 #include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/links.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "world/core/campaignFileNames.h"
@@ -202,7 +204,8 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
   oversized.label.assign(largestJournal, 'x');
   const auto theBackupAsALink = [] {
     fs::remove("DataBackup");
-    fs::create_directory_symlink("../outside/folder", "DataBackup");
+    std::string whyNot;
+    EXPECT_TRUE(makeFolderLink("../outside/folder", "DataBackup", whyNot)) << whyNot;
   };
   struct refusal {
     std::string what;
@@ -236,10 +239,11 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
       {"a missing temporary file and the old target", wholeText,
        "planes.dat.vorn-new is missing and planes.dat does not hold its new content"},
   };
-  std::error_code noLinks;
-  fs::create_symlink("elsewhere", folder.path() / "probe", noLinks);
-  fs::remove(folder.path() / "probe");
-  if (noLinks) {
+  // To a folder that exists: std::filesystem on Windows looks through a link to
+  // tell whether it is there, and might leave one to nothing in place.
+  std::string noLinks;
+  if (makeFolderLink("campaign", folder.path() / "probe", noLinks)) fs::remove(folder.path() / "probe");
+  if (!noLinks.empty()) {
     cases.erase(std::remove_if(cases.begin(), cases.end(), [](const refusal& c) { return c.what.find("link") != std::string::npos; }),
                 cases.end());
   }
@@ -262,7 +266,7 @@ TEST(heldChangesDeathTest, aJournalThatStepsOutOfTheCampaignOrCannotBeFinishedIs
     const folderSnapshot after = snapshotOf(folder.path());
     EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
     EXPECT_TRUE(fs::is_directory(folder.path() / "outside/folder")) << c.what;
-    if (fs::is_symlink(fs::symlink_status("DataBackup"))) {
+    if (isLink("DataBackup")) {
       fs::remove("DataBackup");
       fs::create_directory("DataBackup");
     }
@@ -296,6 +300,33 @@ TEST(heldChanges, aFileReplacedByAnotherBeforeItsRemovalIsCommittedStays) {
     if (replacedMeanwhile) {
       EXPECT_EQ(contentOf("log.txt"), "a new flight|");
     }
+  }
+}
+
+// A folder bearing the name where a new content is to wait is the user's: the
+// commit names it and stops before it writes anything, and the folder stays,
+// empty or not.
+TEST(heldChangesDeathTest, aFolderInATemporaryFilesPlaceIsNamedAndKept) {
+  for (const bool empty : {true, false}) {
+    tempFolder folder;
+    writeOnDisk("target", "old target\n");
+    fs::create_directory(std::string("target") + temporaryFileEnding);
+    if (!empty) writeOnDisk(std::string("target") + temporaryFileEnding + "/inside", "kept\n");
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"first", "target"}));
+          writeWholeFile("first", "new first\n");
+          writeWholeFile("target", "new target\n");
+          commitHeldChanges();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "^target.vorn-new could not be written: Is a directory\nPress 'c'")
+        << empty;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << empty << ": " << differencesOf(before, after);
+    EXPECT_TRUE(fs::is_directory(std::string("target") + temporaryFileEnding)) << empty;
   }
 }
 
@@ -438,16 +469,18 @@ TEST(heldChanges, aFileThatIsALinkIsReplacedOrRemovedItselfAndWhatItPointsToStay
   tempFolder folder;
   const fs::path outside = folder.beside("-outside.txt");
   writeOnDisk(outside, "outside\n");
-  std::error_code error;
-  fs::create_symlink(outside, folder.path() / "planes.dat", error);
-  fs::create_symlink(outside, folder.path() / "chiefs.dat", error);
-  if (error) GTEST_SKIP() << "no links on this system";
+  std::string whyNot;
+  if (!makeFileLink(outside, folder.path() / "planes.dat", whyNot) ||
+      !makeFileLink(outside, folder.path() / "chiefs.dat", whyNot)) {
+    fs::remove(outside);
+    GTEST_SKIP() << whyNot;
+  }
   EXPECT_EQ(contentOf("planes.dat"), "outside|");
   writeWholeFile("planes.dat", "campaign\n");
   removeWholeFile("chiefs.dat");
-  EXPECT_FALSE(fs::is_symlink(fs::symlink_status("planes.dat")));
+  EXPECT_FALSE(isLink("planes.dat"));
   EXPECT_EQ(folder.read("planes.dat"), "campaign\n");
-  EXPECT_FALSE(fs::exists(fs::symlink_status("chiefs.dat")));
+  EXPECT_EQ(entryKindOf("chiefs.dat"), entryKind::none);
   EXPECT_EQ(folder.read(pathText(outside)), "outside\n");
   fs::remove(outside);
 }
@@ -460,8 +493,8 @@ TEST(heldChangesDeathTest, aFileOutsideTheCampaignStopsTheCommitBeforeItIsDecide
   fs::create_directories("campaign");
   fs::create_directories("outside");
   writeOnDisk("outside/planes.dat", "beside the campaign\n");
-  std::error_code noLinks;
-  fs::create_directory_symlink("../outside", "campaign/DataBackup", noLinks);
+  std::string noLinks;
+  makeFolderLink("../outside", "campaign/DataBackup", noLinks);
   const struct {
     const char* what;
     const char* target;
@@ -472,7 +505,7 @@ TEST(heldChangesDeathTest, aFileOutsideTheCampaignStopsTheCommitBeforeItIsDecide
        "DataBackup/planes.dat could not be written: it lies behind the link DataBackup"},
   };
   for (const auto& c : cases) {
-    if (noLinks && std::string(c.target).find('/') != std::string::npos) continue;
+    if (!noLinks.empty() && std::string(c.target).find('/') != std::string::npos) continue;
     fs::current_path(folder.path() / "campaign");
     writeOnDisk("first", "old first\n");
     const folderSnapshot before = snapshotOf(folder.path());
@@ -495,8 +528,8 @@ TEST(heldChangesDeathTest, aFileOutsideTheCampaignStopsTheCommitBeforeItIsDecide
 
 namespace {
 
-// Takes a temporary file away just before it is renamed over its target, as
-// something outside the run might.
+// Takes a temporary file away once the journal is in place, before the commit
+// goes on to rename it over its target, as something outside the run might.
 class temporaryTakenAway : public systemFiles {
  public:
   temporaryTakenAway() { systemFiles::setActive(this); }
@@ -505,9 +538,10 @@ class temporaryTakenAway : public systemFiles {
   temporaryTakenAway& operator=(const temporaryTakenAway&) = delete;
 
   bool replace(const std::string& from, const std::string& to, std::string& cause) override {
+    if (!systemFiles::replace(from, to, cause)) return false;
     std::error_code ignored;
-    if (to == "two") fs::remove(systemPath(from), ignored);
-    return systemFiles::replace(from, to, cause);
+    if (to == commitJournalName) fs::remove(std::string("two") + temporaryFileEnding, ignored);
+    return true;
   }
 };
 
@@ -542,9 +576,8 @@ TEST(heldChanges, aFolderMadeInALinksPlaceGetsEveryFileOfTheUnit) {
     writeOnDisk(std::string("campaign/") + name, std::string("content of ") + name);
     writeOnDisk(std::string("saved/") + name, std::string("content of ") + name);
   }
-  std::error_code noLinks;
-  fs::create_directory_symlink("../saved", "campaign/DataBackup", noLinks);
-  if (noLinks) GTEST_SKIP() << "no links on this system";
+  std::string whyNot;
+  if (!makeFolderLink("../saved", "campaign/DataBackup", whyNot)) GTEST_SKIP() << whyNot;
   fs::current_path(folder.path() / "campaign");
   {
     heldChanges held(owning({"a.txt", "b.txt"}, {{"DataBackup", {"a.txt", "b.txt"}}}));
@@ -552,7 +585,7 @@ TEST(heldChanges, aFolderMadeInALinksPlaceGetsEveryFileOfTheUnit) {
     for (const char* name : {"a.txt", "b.txt"}) copyWholeFile(name, std::string("DataBackup/") + name);
     commitHeldChanges();
   }
-  EXPECT_FALSE(fs::is_symlink(fs::symlink_status("DataBackup")));
+  EXPECT_FALSE(isLink("DataBackup"));
   for (const char* name : {"a.txt", "b.txt"}) {
     EXPECT_EQ(folder.read(std::string("campaign/DataBackup/") + name), std::string("content of ") + name);
     EXPECT_EQ(folder.read(std::string("saved/") + name), std::string("content of ") + name);

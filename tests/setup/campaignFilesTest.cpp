@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/fileEntry.h"
 #include "platform/pathText.h"
+#include "support/links.h"
 #include "support/pilotFixtures.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -166,13 +168,11 @@ TEST(campaignFiles, restoreFromAFolderWithoutAStateWritesNothing) {
 namespace {
 
 // A link named "DataBackup" to a folder outside the campaign's, holding a file of
-// its own; false where the system lets no link be made.
-bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere) {
+// its own; false, and why, where the system lets no link be made.
+bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere, std::string& whyNot) {
   fs::create_directory(elsewhere);
   folder.write(pathText(elsewhere / "planes.dat"), "not the campaign's\n");
-  std::error_code error;
-  fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup", error);
-  return !error;
+  return makeFolderLink(elsewhere, folder.path() / "DataBackup", whyNot);
 }
 
 }  // namespace
@@ -180,18 +180,22 @@ bool linkBackupElsewhere(const tempFolder& folder, const fs::path& elsewhere) {
 TEST(campaignFiles, aLinkInTheBackupFolderPlaceIsRemovedOrReplacedButNothingBehindItTouched) {
   tempFolder folder;
   const fs::path elsewhere = folder.beside("-elsewhere");
-  if (!linkBackupElsewhere(folder, elsewhere)) GTEST_SKIP() << "no links on this system";
+  std::string whyNot;
+  if (!linkBackupElsewhere(folder, elsewhere, whyNot)) {
+    fs::remove_all(elsewhere);
+    GTEST_SKIP() << whyNot;
+  }
   removeBackupFolder();
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "DataBackup")));
+  EXPECT_EQ(entryKindOf("DataBackup"), entryKind::none);
   EXPECT_EQ(folder.read(pathText(elsewhere / "planes.dat")), "not the campaign's\n");
 
-  fs::create_directory_symlink(elsewhere, folder.path() / "DataBackup");
+  ASSERT_TRUE(makeFolderLink(elsewhere, folder.path() / "DataBackup", whyNot)) << whyNot;
   writeCampaign(folder);
   {
     scriptedConsole script("c\n");
     backUpCampaignFiles();
   }
-  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder.path() / "DataBackup")));
+  EXPECT_FALSE(isLink("DataBackup"));
   EXPECT_EQ(folder.read("DataBackup/planes.dat"), "planes.dat content\n");
   EXPECT_EQ(folder.read(pathText(elsewhere / "planes.dat")), "not the campaign's\n");
   fs::remove_all(elsewhere);

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
 #include "platform/pathText.h"
+#include "support/links.h"
 #include "world/core/campaignFileNames.h"
 
 namespace fs = std::filesystem;
@@ -110,8 +112,14 @@ void restoreSnapshot(const fs::path& folder, const folderSnapshot& snapshot) {
     if (startsWith(what, "folder ")) fs::create_directories(path);
     if (startsWith(what, linkMark)) {
       fs::create_directories(path.parent_path());
-      const std::string target = what.substr(linkMark.size(), what.find(" holding") - linkMark.size());
-      fs::create_symlink(target, path);
+      const fs::path target = systemPath(what.substr(linkMark.size(), what.find(" holding") - linkMark.size()));
+      // Windows makes a link to a folder of another kind than one to a file.
+      std::error_code ignored;
+      const bool toFolder = fs::is_directory(target.is_absolute() ? target : path.parent_path() / target, ignored);
+      std::string whyNot;
+      if (!(toFolder ? makeFolderLink(target, path, whyNot) : makeFileLink(target, path, whyNot))) {
+        throw std::runtime_error(whyNot);
+      }
     }
 #ifndef _WIN32
     if (startsWith(what, "pipe ")) ::mkfifo(path.c_str(), 0644);
