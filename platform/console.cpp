@@ -21,9 +21,9 @@ console::console(std::istream& input, std::ostream& output) : input_(input), out
 console& console::active() {
   static console& standard = []() -> console& {
     useSystemConsole();
-    static console system(std::cin, std::cout);
-    system.systemConsole_ = true;
-    return system;
+    static console standardStreams(std::cin, std::cout);
+    standardStreams.systemConsole_ = true;
+    return standardStreams;
   }();
   return activeConsole != nullptr ? *activeConsole : standard;
 }

@@ -3,13 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <system_error>
 
 #include "platform/fileEntry.h"
+#include "platform/systemCause.h"
 
 namespace {
-
-std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 class openFile {
  public:
@@ -52,12 +50,12 @@ fileReadOutcome openChecked(const std::string& path, const fileReading& how, std
     if (error == ENOENT || error == ENOTDIR) outcome = fileReadOutcome::missing;
     if (error == ELOOP && !how.followLink) outcome = fileReadOutcome::notRegular;
     if (error == ENXIO) outcome = fileReadOutcome::notRegular;  // a socket, or a device without its driver
-    cause = outcome == fileReadOutcome::unopened ? causeOf(error) : causeOfOutcome(outcome);
+    cause = outcome == fileReadOutcome::unopened ? systemCause(error) : causeOfOutcome(outcome);
     return outcome;
   }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
-    cause = causeOf(errno);
+    cause = systemCause(errno);
     return fileReadOutcome::unopened;
   }
   fileReadOutcome outcome = fileReadOutcome::read;
@@ -90,7 +88,7 @@ fileReadOutcome readRegularFile(const std::string& path, const std::function<boo
       const ssize_t read = ::read(descriptor, buffer, room);
       if (read < 0 && errno == EINTR) continue;
       if (read < 0) {
-        why = causeOf(errno);
+        why = systemCause(errno);
         return false;
       }
       got = static_cast<std::size_t>(read);

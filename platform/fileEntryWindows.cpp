@@ -3,16 +3,12 @@
 #endif
 #include <windows.h>
 
-#include <system_error>
 
 #include "platform/fileEntry.h"
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 
 namespace {
-
-std::string causeOf(DWORD error) {
-  return std::error_code(static_cast<int>(error), std::system_category()).message();
-}
 
 bool notFound(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
@@ -80,7 +76,7 @@ fileReadOutcome openChecked(const std::string& path, const fileReading& how, std
   if (file.get() == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const fileReadOutcome outcome = notFound(error) ? fileReadOutcome::missing : fileReadOutcome::unopened;
-    cause = outcome == fileReadOutcome::missing ? causeOfOutcome(outcome) : causeOf(error);
+    cause = outcome == fileReadOutcome::missing ? causeOfOutcome(outcome) : systemCause(error);
     return outcome;
   }
   fileReadOutcome outcome = fileReadOutcome::read;
@@ -93,7 +89,7 @@ fileReadOutcome openChecked(const std::string& path, const fileReading& how, std
     } else {
       file.reset(openForReading(path, false));
       if (file.get() == INVALID_HANDLE_VALUE) {
-        cause = causeOf(GetLastError());
+        cause = systemCause(GetLastError());
         return fileReadOutcome::unopened;
       }
     }
@@ -126,7 +122,7 @@ fileReadOutcome readRegularFile(const std::string& path, const std::function<boo
   const auto readSome = [handle](char* buffer, std::size_t room, std::size_t& got, std::string& why) {
     DWORD read = 0;
     if (!ReadFile(handle, buffer, static_cast<DWORD>(room), &read, nullptr)) {
-      why = causeOf(GetLastError());
+      why = systemCause(GetLastError());
       return false;
     }
     got = read;

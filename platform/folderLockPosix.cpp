@@ -4,16 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "platform/fileEntry.h"
 #include "platform/folderLock.h"
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 #include "platform/systemFiles.h"
 
 namespace {
-
-std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
 
@@ -26,21 +24,21 @@ folderLock::folderLock(const std::string& name) : name(name) {
       ::open(name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
   if (descriptor < 0) {
     step = "opened";
-    why = isLink(name) ? std::string("it is a link") : causeOf(errno);
+    why = isLink(name) ? std::string("it is a link") : systemCause(errno);
     return;
   }
   struct stat status {};
   const bool known = ::fstat(descriptor, &status) == 0;
   if (!known || !S_ISREG(status.st_mode)) {
     step = "opened";
-    why = known ? std::string("it is not a regular file") : causeOf(errno);
+    why = known ? std::string("it is not a regular file") : systemCause(errno);
     ::close(descriptor);
     return;
   }
   const int folder = ::open(folderHolding(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) {
     step = "locked";
-    why = causeOf(errno);
+    why = systemCause(errno);
     ::close(descriptor);
     return;
   }
@@ -53,7 +51,7 @@ folderLock::folderLock(const std::string& name) : name(name) {
       state = outcome::heldByAnother;
     } else {
       step = "locked";
-      why = causeOf(error);
+      why = systemCause(error);
     }
     return;
   }

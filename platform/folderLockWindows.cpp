@@ -3,17 +3,13 @@
 #endif
 #include <windows.h>
 
-#include <system_error>
 
 #include "platform/fileEntry.h"
 #include "platform/folderLock.h"
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 
 namespace {
-
-std::string causeOf(DWORD error) {
-  return std::error_code(static_cast<int>(error), std::system_category()).message();
-}
 
 // A file on disk that is no folder and no link (a cloud drive's placeholder is a file).
 bool regularFile(HANDLE file) {
@@ -39,7 +35,7 @@ folderLock::folderLock(const std::string& name) : name(name) {
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     step = "opened";
-    why = isLink(name) ? std::string("it is a link") : causeOf(error);
+    why = isLink(name) ? std::string("it is a link") : systemCause(error);
     return;
   }
   if (!regularFile(file)) {
@@ -56,7 +52,7 @@ folderLock::folderLock(const std::string& name) : name(name) {
       state = outcome::heldByAnother;
     } else {
       step = "locked";
-      why = causeOf(error);
+      why = systemCause(error);
     }
     return;
   }

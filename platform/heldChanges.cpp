@@ -67,8 +67,6 @@ void requireLockStillHeld() {
                     "it was removed or replaced while this run was working");
 }
 
-std::string absoluteKey(const std::string& path) { return absolutePath(path); }
-
 // The name a journal keeps: relative to the working folder, so that a folder
 // moved between a kill and the next run still finds its own. A file outside the
 // working folder keeps its absolute name, which no journal may carry.
@@ -214,8 +212,6 @@ std::string& journalRemovalUnsureIn() {
   return folder;
 }
 
-std::string workingFolderNow() { return workingFolderPath(); }
-
 // The removal is made durable when the next commit starts
 // (`makeJournalRemovalSure`). Found again after a power loss, the journal is
 // finished once more, which finds every replacement done and removes nothing
@@ -225,14 +221,14 @@ void removeJournal() {
   if (!systemFiles::active().remove(commitJournalName, cause)) {
     reportFileFailure(commitJournalName, "removed", cause);
   }
-  journalRemovalUnsureIn() = workingFolderNow();
+  journalRemovalUnsureIn() = workingFolderPath();
 }
 
 // Before a commit puts anything in the folder: a journal that came back after a
 // power loss would otherwise meet this commit's temporary files, which bear the
 // same names as its own.
 void makeJournalRemovalSure() {
-  const bool here = journalRemovalUnsureIn() == workingFolderNow();
+  const bool here = journalRemovalUnsureIn() == workingFolderPath();
   journalRemovalUnsureIn().clear();
   if (!here) return;
   std::string cause;
@@ -265,7 +261,7 @@ void commit(unit& changes, const std::string& label) {
 }
 
 heldFile& changeOf(unit& changes, const std::string& path) {
-  const std::string key = absoluteKey(path);
+  const std::string key = cacheKeyOf(path);
   auto found = changes.files.find(key);
   if (found == changes.files.end()) {
     changes.order.push_back(key);
@@ -280,7 +276,7 @@ heldFile& changeOf(unit& changes, const std::string& path) {
 // folder's place is not the campaign's own: the unit puts a real folder there.
 bool alreadyAsChanged(const std::string& path, bool removed, const std::string& bytes) {
   if (holding) {
-    const auto held = heldUnit().files.find(absoluteKey(path));
+    const auto held = heldUnit().files.find(cacheKeyOf(path));
     if (held != heldUnit().files.end()) {
       return held->second.removed == removed && (removed || held->second.bytes == bytes);
     }
@@ -324,10 +320,10 @@ void hold(const std::string& path, bool removed, bool guarded, std::string bytes
 void holdFolderChange(const std::string& path, bool removal) {
   unit single;
   unit& changes = holding ? heldUnit() : single;
-  const std::string key = absoluteKey(path);
+  const std::string key = cacheKeyOf(path);
   bool known = false;
   for (heldFolder& folder : changes.folders) {
-    if (absoluteKey(folder.name) != key) continue;
+    if (cacheKeyOf(folder.name) != key) continue;
     folder.removal = removal;
     known = true;
   }
@@ -373,7 +369,7 @@ void requireLock(const folderLock& lock, const std::string& lockFile) {
 // bear the same names as its own.
 void makeFolderSure() {
   std::string cause;
-  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(workingFolderNow(), "flushed", cause);
+  if (!systemFiles::active().flushFolder(".", cause)) reportFileFailure(workingFolderPath(), "flushed", cause);
 }
 
 }  // namespace

@@ -4,17 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <system_error>
 
 #include "platform/fileEntry.h"
+#include "platform/systemCause.h"
 #include "platform/systemFiles.h"
 
 namespace {
 
-std::string causeOf(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 bool fail(std::string& cause) {
-  cause = causeOf(errno);
+  cause = systemCause(errno);
   return false;
 }
 
@@ -29,7 +27,7 @@ bool systemFiles::writeFlushed(const std::string& file, const std::string& conte
     const ssize_t written = ::write(descriptor, data, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      cause = causeOf(written < 0 ? errno : ENOSPC);
+      cause = systemCause(written < 0 ? errno : ENOSPC);
       ::close(descriptor);
       return false;
     }
@@ -37,7 +35,7 @@ bool systemFiles::writeFlushed(const std::string& file, const std::string& conte
     left -= static_cast<std::size_t>(written);
   }
   if (::fsync(descriptor) != 0) {
-    cause = causeOf(errno);
+    cause = systemCause(errno);
     ::close(descriptor);
     return false;
   }
@@ -60,11 +58,11 @@ bool replaceable(const std::string& path, std::string& cause) {
   if (::lstat(path.c_str(), &status) != 0) return true;
   if (S_ISLNK(status.st_mode)) return true;
   if (S_ISDIR(status.st_mode)) {
-    cause = causeOf(EISDIR);
+    cause = systemCause(EISDIR);
     return false;
   }
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    cause = causeOf(EACCES);
+    cause = systemCause(EACCES);
     return false;
   }
   if (::access(path.c_str(), W_OK) != 0) return fail(cause);
@@ -73,7 +71,7 @@ bool replaceable(const std::string& path, std::string& cause) {
 
 bool systemFiles::remove(const std::string& file, std::string& cause) {
   if (entryKindOf(file) == entryKind::folder) {
-    cause = causeOf(EISDIR);
+    cause = systemCause(EISDIR);
     return false;
   }
   if (::unlink(file.c_str()) != 0 && errno != ENOENT) return fail(cause);
@@ -94,7 +92,7 @@ bool systemFiles::flushFolder(const std::string& folder, std::string& cause) {
   const int descriptor = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return fail(cause);
   if (::fsync(descriptor) != 0) {
-    cause = causeOf(errno);
+    cause = systemCause(errno);
     ::close(descriptor);
     return false;
   }

@@ -3,16 +3,15 @@
 #endif
 #include <windows.h>
 
-#include <system_error>
-
 #include "platform/fileEntry.h"
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 #include "platform/systemFiles.h"
 
 namespace {
 
 bool fail(std::string& cause) {
-  cause = std::error_code(static_cast<int>(GetLastError()), std::system_category()).message();
+  cause = systemCause(GetLastError());
   return false;
 }
 

@@ -6,8 +6,8 @@
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
 #include "campaign/files/blitzFlag.h"
+#include "campaign/files/missionCounter.h"
 #include "campaign/files/modeFlag.h"
-#include "campaign/files/oneValueFile.h"
 #include "campaign/files/unfinishedSetUp.h"
 #include "campaign/groundWar/airfieldAvailability.h"
 #include "campaign/groundWar/routeWindows.h"
@@ -20,7 +20,6 @@
 #include "output/missionWriter.h"
 #include "platform/console.h"
 #include "platform/heldChanges.h"
-#include "platform/numberText.h"
 #include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
@@ -190,9 +189,7 @@ void tellFirstMissionSaved(console& dialogue, int missionNumber) {
 int tellSetUpFinished(console& dialogue) {
   dialogue.print("\nThe set-up of the campaign in this folder had stopped while it saved\n");
   dialogue.print("the first mission. It has just been finished.\n");
-  std::string count;
-  readFirstLine(missionCountFileName, count);
-  tellFirstMissionSaved(dialogue, intField(count).value_or(1));
+  tellFirstMissionSaved(dialogue, countedMissions().value_or(1));
   return 0;
 }
 

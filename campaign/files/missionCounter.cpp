@@ -8,6 +8,12 @@
 #include "platform/numberText.h"
 #include "world/core/campaignFileNames.h"
 
+std::optional<int> countedMissions() {
+  std::string line;
+  if (!readFirstLine(missionCountFileName, line)) return std::nullopt;
+  return intField(line);
+}
+
 missionCounter::missionCounter() { read(); }
 
 void missionCounter::read() {

@@ -2,6 +2,12 @@
 // The number of the last mission written, kept in "MissionCount". The roads
 // increment and write it after each mission file; the weather seeds its random
 // numbers with it.
+#include <optional>
+
+// The count "MissionCount" holds, read without writing anything (for a run that
+// only looks); empty when the file does not open or holds no count.
+std::optional<int> countedMissions();
+
 class missionCounter {
  public:
   // Count 0, then `read`: a missing "MissionCount" is created holding "0".

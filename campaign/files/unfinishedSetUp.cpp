@@ -1,8 +1,7 @@
 #include "campaign/files/unfinishedSetUp.h"
 
-#include "campaign/files/oneValueFile.h"
+#include "campaign/files/missionCounter.h"
 #include "platform/console.h"
-#include "platform/numberText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
@@ -14,9 +13,7 @@ namespace {
 
 bool missionCountReadsZero() {
   if (!nameTaken(missionCountFileName)) return true;
-  std::string line;
-  if (!readFirstLine(missionCountFileName, line)) return false;
-  const auto count = intField(line);
+  const auto count = countedMissions();
   return count && *count == 0;
 }
 

@@ -62,7 +62,7 @@ void runAfterTheLoss(road program, const tempFolder& folder) {
   EXPECT_EXIT(
       {
         powerLossFiles unrecorded{fs::path()};
-        if (program == road::vornforge && !setUpsLastCommitLeft(folder)) {
+        if (program == road::vornforge && !setUpsLastCommitLeft()) {
           heldChanges finishing(campaignOwnedFiles());
         }
         scriptedErrorConsole screen(answersFor(program, folder));

@@ -23,13 +23,13 @@
 #include "nextmission/vornholdRoad.h"
 #include "platform/commitJournal.h"
 #include "platform/contentChecksum.h"
-#include "platform/fileEntry.h"
 #include "platform/heldChanges.h"
 #include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
 #include "support/links.h"
+#include "support/oversizedFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 
@@ -83,13 +83,7 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
       {"a lock file that is a link", aLinkTo("vorn-run.lock", "elsewhere"),
        pathText(folder.path() / "vorn-run.lock") + " could not be opened: it is a link", false},
   };
-  // Sparse files, one byte larger than any file a run reads.
-  const auto tooLarge = [](std::string name) {
-    return [name] {
-      std::ofstream(systemPath(name), std::ios::app).close();
-      fs::resize_file(systemPath(name), largestReadFile + 1);
-    };
-  };
+  const auto tooLarge = [](std::string name) { return [name] { makeOversizedFile(name); }; };
   for (const char* name : {"kill.log", "VORNMission.state", "planes.dat", "MissionCount", "ranks", "pilotLogBook",
                            "DataBackup/VORNMission.state"}) {
     cases.push_back({std::string("a file too large as ") + name, tooLarge(name),
@@ -97,13 +91,13 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
   }
   // A journal whose new content waits in a temporary file far larger than it says.
   cases.push_back({"a journal's temporary file too large",
-                   [&tooLarge] {
+                   [] {
                      journalStep step;
                      step.target = "planes.dat";
                      step.size = 3;
                      step.checksum = contentChecksum("new");
                      std::ofstream(commitJournalName, std::ios::binary) << journalText({"next mission", {step}});
-                     tooLarge(temporaryOf(step))();
+                     makeOversizedFile(temporaryOf(step));
                    },
                    "vorn-commit.journal could not be carried out: planes.dat.vorn-new does not hold its new content",
                    false});

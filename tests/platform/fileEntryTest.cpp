@@ -11,6 +11,7 @@
 #endif
 
 #include "support/links.h"
+#include "support/oversizedFile.h"
 #include "support/tempFolder.h"
 
 namespace fs = std::filesystem;
@@ -48,9 +49,7 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
   folder.write("file", "content\n");
   folder.write("empty", "");
   fs::create_directory("folder");
-  // Sparse: one byte larger than any file a run reads.
-  folder.write("huge", "");
-  fs::resize_file("huge", largestReadFile + 1);
+  makeOversizedFile("huge");
   // Windows makes folder links (junctions) for everyone, file links only with a
   // right; a junction to a missing folder stands for a link to nothing.
   std::string noFileLinks;

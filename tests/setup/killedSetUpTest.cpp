@@ -37,7 +37,7 @@ std::string answersFor(const tempFolder& folder) { return exampleSetUpAnswers(ex
 // commit, it only tells of; for any other, what it asks is learnt on the folder
 // as the commit leaves it, and the folder is put back.
 std::string answersOfTheNextRun(const tempFolder& folder, const folderSnapshot& left) {
-  if (setUpsLastCommitLeft(folder)) return answersFor(folder);
+  if (setUpsLastCommitLeft()) return answersFor(folder);
   finishInterruptedCommit(campaignOwnedFiles());
   const std::string answers = answersFor(folder);
   restoreSnapshot(folder.path(), left);

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -12,9 +11,9 @@
 #include <sys/stat.h>
 #endif
 
-#include "platform/fileEntry.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/oversizedFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 #include "support/templateMissionFixtures.h"
@@ -199,11 +198,6 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
     return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
   };
   const auto none = [](const tempFolder&) {};
-  // A sparse file one byte larger than any a run reads.
-  const auto tooLarge = [](const char* name) {
-    std::ofstream(name, std::ios::app).close();
-    fs::resize_file(name, largestReadFile + 1);
-  };
   // A campaign in play, set up from the small template: refused, the new one
   // must leave it as it was.
   const auto inPlay = [](std::function<void(const tempFolder&)> spoil) {
@@ -232,15 +226,15 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
        opened + "plan.mis \" could not be opened: No such file or directory"},
       {"a device", none, "1\n/dev/zero\nc\n", opened + "/dev/zero\" could not be opened: it is not a regular file"},
 #endif
-      {"a template too large", [&](const tempFolder&) { tooLarge("plan.mis"); }, "1\nplan.mis\nc\n",
+      {"a template too large", [](const tempFolder&) { makeOversizedFile("plan.mis"); }, "1\nplan.mis\nc\n",
        opened + "plan.mis\" could not be opened: File too large"},
       {"a backup with a file too large",
        [&](const tempFolder& folder) {
          backupWithout("")(folder);
-         tooLarge("saved/planes.dat");
+         makeOversizedFile("saved/planes.dat");
        },
        "2\nsaved\n", "planes.dat could not be read: File too large\n\n"},
-      {"a database too large in the working folder", [&](const tempFolder&) { tooLarge("static.dat"); },
+      {"a database too large in the working folder", [](const tempFolder&) { makeOversizedFile("static.dat"); },
        "1\nplan.mis\nc\n", "static.dat could not be read: File too large\n"},
       {"only a player line", aTemplate("  player x.000\r\n"), "1\nplan.mis\nc\n", noPilot},
       {"bytes and a player line", aTemplate(std::string(bytes, sizeof bytes - 1)),

@@ -14,6 +14,7 @@
 #include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
 #include "platform/pathText.h"
+#include "support/exampleSetUpAnswers.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
@@ -422,10 +423,7 @@ class killedInTheLastCommit : public faultyFiles {
   bool replace(const std::string& from, const std::string& to, std::string& cause) override {
     killWhenDue();
     const bool done = faultyFiles::replace(from, to, cause);
-    if (done && to == commitJournalName) {
-      decided = fileText(commitJournalName).find("\nlabel\t" + std::string(firstMissionCommit) + "\n") !=
-                std::string::npos;
-    }
+    if (done && to == commitJournalName) decided = setUpsLastCommitLeft();
     return done;
   }
   bool remove(const std::string& file, std::string& cause) override {

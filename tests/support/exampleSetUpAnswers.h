@@ -8,6 +8,7 @@
 // commit was decided but not carried out is finished as the run starts, which
 // then asks only its last pause.
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,20 @@
 #include "setup/vornforgeRoad.h"
 #include "support/tempFolder.h"
 
-// Whether the folder holds the journal of a set-up's last commit, which the next
-// Vornforge finishes and then only tells of.
-inline bool setUpsLastCommitLeft(const tempFolder& folder) {
-  return folder.exists(commitJournalName) &&
-         folder.read(commitJournalName).find("\nlabel\t" + std::string(firstMissionCommit) + "\n") != std::string::npos;
+// Whether the working folder holds the journal of a set-up's last commit, which
+// the next Vornforge finishes and then only tells of.
+inline bool setUpsLastCommitLeft() {
+  std::ifstream file(commitJournalName, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  commitJournal journal;
+  return readJournalText(text, journal) && journal.label == firstMissionCommit;
 }
 
 inline std::string exampleSetUpAnswers(const std::string& examplesFolder, const tempFolder& folder) {
   std::ifstream file(examplesFolder + "/vornforge-answers.txt", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
-  if (setUpsLastCommitLeft(folder)) return "c\n";
+  if (setUpsLastCommitLeft()) return "c\n";
   const bool unfinished = folder.exists("VORNMission.state") && !folder.exists("VORNMission.mis") &&
                           !folder.exists("DataBackup/VORNMission.state") &&
                           (!folder.exists("MissionCount") || folder.read("MissionCount") == "0");
