@@ -242,18 +242,12 @@ TEST(industryFromMission, aMissionWithoutItsSectionsGivesAnEmptyStoreAndNoFiles)
       "  Static4 Stationary.Bicycle gb 3.00 0.00 0.00",
       "  Static9 Stationary.Tent gb 3.00 0.00 0.00",
   });
-  const std::string missions[] = {
-      "[Buildings]\r\n[Stationary]\r\n" + markers,
-      markers + "[Buildings]\r\n",
-  };
-  for (const std::string& text : missions) {
-    folder.write("template.mis", text);
-    industryStore store;
-    store.read("template.mis");
-    EXPECT_EQ(store.factories.count(), 0);
-    store.write();
-    EXPECT_FALSE(folder.exists("factories.dat"));
-  }
+  folder.write("template.mis", markers + "[Buildings]\r\n");
+  industryStore sectionless;
+  sectionless.read("template.mis");
+  EXPECT_EQ(sectionless.factories.count(), 0);
+  sectionless.write();
+  EXPECT_FALSE(folder.exists("factories.dat"));
   industryStore store;
   store.read("missing.mis");
   EXPECT_EQ(store.factories.count(), 0);

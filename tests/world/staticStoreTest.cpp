@@ -94,18 +94,12 @@ TEST(staticStore, buildsFromTheStationarySectionAndWritesTheExpectedFile) {
 
 TEST(staticStore, aMissionWithoutASectionGivesNothingAndAnEmptyStoreWritesNothing) {
   tempFolder folder;
-  const std::string sectionless[] = {
-      "[MAIN]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n[Buildings]\r\n",
-      "[Buildings]\r\n[Stationary]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n",
-  };
-  for (const std::string& text : sectionless) {
-    folder.write("template.mis", text);
-    staticStore store;
-    store.read("template.mis");
-    EXPECT_EQ(store.artillery.count() + store.radars.count(), 0) << text;
-    store.write();
-    EXPECT_FALSE(folder.exists("static.dat"));
-  }
+  folder.write("template.mis", "[MAIN]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n[Buildings]\r\n");
+  staticStore store;
+  store.read("template.mis");
+  EXPECT_EQ(store.artillery.count() + store.radars.count(), 0);
+  store.write();
+  EXPECT_FALSE(folder.exists("static.dat"));
   staticStore none;
   none.read("missing.mis");
   EXPECT_EQ(none.artillery.count(), 0);
@@ -114,14 +108,17 @@ TEST(staticStore, aMissionWithoutASectionGivesNothingAndAnEmptyStoreWritesNothin
   EXPECT_EQ(folder.read("static.dat"), "old");
 }
 
-// Without "[Buildings]" (a mission without buildings) the objects end at the next
-// section or the end of the file.
-TEST(staticStore, theStationarySectionEndsAtTheNextSectionOrTheFilesEndWithoutBuildings) {
+// Without "[Buildings]" after it (a mission without buildings, or with its
+// buildings placed first) the objects end at the next section or the end of the
+// file.
+TEST(staticStore, theStationarySectionEndsAtTheNextSectionOrTheFilesEndWithoutBuildingsAfterIt) {
   tempFolder folder;
   const std::string objects =
       "[Stationary]\r\n  Static0 Artillery.Flak37 de 1.00 2.00 3.00\r\n"
       "  Static1 Stationary.Radar.FunkMess_B de 4.00 5.00 6.00\r\n";
-  for (const std::string& text : {objects, objects + "[0_Chief_Road]\r\n  Static9 Artillery.Flak37 de 0 0 0\r\n"}) {
+  const std::string buildings = "[Buildings]\r\n  0_bld buildings.Radar 1 100.00 200.00 0.00\r\n";
+  for (const std::string& text : {objects, objects + "[0_Chief_Road]\r\n  Static9 Artillery.Flak37 de 0 0 0\r\n",
+                                  buildings + objects, buildings + objects + "[0_Chief_Road]\r\n"}) {
     folder.write("template.mis", text);
     staticStore store;
     store.read("template.mis");

@@ -23,10 +23,11 @@ lineRange stationaryRange(const missionLineList& lines) {
   if (stationary < 0) return range;
   range.begin = stationary + 1;
   // The objects end at the next section too: roads may follow "[Stationary]",
-  // and the mission builder writes no "[Buildings]" for a mission without any,
-  // so "[Stationary]" may be the last section.
+  // the mission builder writes no "[Buildings]" for a mission without any, so
+  // "[Stationary]" may be the last section, and a "[Buildings]" placed before it
+  // ends nothing.
   const int next = nextSectionHeader(lines, range.begin);
-  range.end = buildings < 0 ? next : std::min(buildings, next);
+  range.end = buildings < range.begin ? next : std::min(buildings, next);
   return range;
 }
 

@@ -2,8 +2,8 @@
 // The stationary section of a mission as the site builders read it: the lines
 // after the first line containing "Stationary" and before the first line
 // containing "Buildings" (both searched from the top, case-sensitively, anywhere
-// in a line), the next section header or the end of the file, and the texts
-// taken from such a line.
+// in a line; one before the "Stationary" line ends nothing), the next section
+// header or the end of the file, and the texts taken from such a line.
 #include <string>
 
 #include "world/core/noString.h"
@@ -13,8 +13,7 @@
 
 using missionLineList = textView;
 
-// Line indexes [begin, end); empty (end <= begin) without a "Stationary" line,
-// or with the first "Buildings" line not after it.
+// Line indexes [begin, end); empty (end <= begin) without a "Stationary" line.
 struct lineRange {
   int begin = 0;
   int end = 0;
