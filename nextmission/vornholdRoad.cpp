@@ -140,7 +140,7 @@ int runVornhold() {
   heldChanges held(campaignOwnedFiles());
   console& dialogue = console::active();
   dialogue.print("Please wait...\n\n\n");
-  requireOwnedFilesRegular();
+  requireOwnedFilesReadable();
   if (held.finishedCommit() == nextMissionCommit && !nameTaken(killLogFileName)) {
     tellMissionSaved(dialogue);
     dialogue.waitForC();

@@ -179,10 +179,10 @@ bool diskHoldsLines(const std::string& path, const textFileLines& lines) {
   return k == lines.size();
 }
 
-// The file's whole content; false when it is missing, a folder (as on Windows,
-// although some systems open a folder and read it as empty) or a file this user
-// may not open. A pipe, a device or a read that fails part-way ends the program:
-// neither may be taken for a missing file, and a pipe would wait for a writer.
+// The file's whole content; false when it is missing. Anything else there that
+// does not read (a folder, a file this user may not open, a pipe, a read that
+// fails part-way) ends the program: none may be taken for a missing file, and a
+// pipe would wait for a writer.
 bool contentOnDisk(const std::string& absolute, const std::string& named, std::string& content) {
   std::string cause;
   const fileReadOutcome outcome = readRegularFile(absolute, content, cause);
@@ -275,6 +275,8 @@ fileCacheDetail::fileStamp stampOf(const std::string& absolute, const std::strin
 }  // namespace
 
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path) {
+  // Callers name no file this way; made absolute, the name would be the folder's.
+  if (path.empty()) return nullptr;
   const std::string absolute = absoluteKey(path);
   fileCacheDetail::noteRead({stampOf(absolute, path)});
   if (heldFile* held = findHeldFile(absolute)) {

@@ -26,8 +26,8 @@
 
 using textFileLines = std::vector<std::string>;
 
-// The file's lines, as `forEachTextLine` hands them out; null when the file cannot
-// be opened.
+// The file's lines, as `forEachTextLine` hands them out; null when the file is
+// missing (an entry there that does not read ends the program).
 std::shared_ptr<const textFileLines> cachedTextLines(const std::string& path);
 
 // For a step that changes a file by other means than `writeWholeFile` (a test

@@ -27,10 +27,12 @@ bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag);
 
 enum class fileReadOutcome {
   read,        // a regular file, read as far as wanted
-  missing,     // nothing there (or a link to nothing)
+  missing,     // no such entry (or a link to nothing): the system's "no such file" and nothing else
   folder,      // a folder bears the name
   notRegular,  // a pipe, a device, a socket, or a link not to be followed
-  unopened,    // a regular file that the system would not open (no right to read it)
+  unopened,    // there, but the system would not open it: no right to read it, another program
+               // holds it (on Windows, after the retries of platform/heldFileRetry.h), a file
+               // where a folder of the path should be
   failed,      // the reading failed part-way
   tooLarge,    // larger than `fileReading::largest`, and not read
 };

@@ -46,8 +46,10 @@ fileReadOutcome openChecked(const std::string& path, const fileReading& how, std
   file.reset(::open(path.c_str(), flags));
   if (file.get() < 0) {
     const int error = errno;
+    // Only "no such entry" is a missing file: anything else that stops the open
+    // (no right to read it, a file where a folder should be) is there all the same.
     fileReadOutcome outcome = fileReadOutcome::unopened;
-    if (error == ENOENT || error == ENOTDIR) outcome = fileReadOutcome::missing;
+    if (error == ENOENT) outcome = fileReadOutcome::missing;
     if (error == ELOOP && !how.followLink) outcome = fileReadOutcome::notRegular;
     if (error == ENXIO) outcome = fileReadOutcome::notRegular;  // a socket, or a device without its driver
     cause = outcome == fileReadOutcome::unopened ? systemCause(error) : causeOfOutcome(outcome);

@@ -5,14 +5,15 @@
 
 
 #include "platform/fileEntry.h"
+#include "platform/heldFileCallsWindows.h"
 #include "platform/pathText.h"
 #include "platform/systemCause.h"
 
 namespace {
 
-bool notFound(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
-}
+// Only "no such entry" is a missing file: anything else that stops the open
+// (no right to read it, another program holding it) is there all the same.
+bool notFound(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 class openHandle {
  public:
@@ -35,9 +36,8 @@ class openHandle {
 };
 
 HANDLE openForReading(const std::string& path, bool reparsePointItself) {
-  return CreateFileW(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (reparsePointItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
-                     nullptr);
+  return createFileRetried(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (reparsePointItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0));
 }
 
 // The reparse tag of an entry opened as itself; 0 when it has none or the system
@@ -53,7 +53,11 @@ DWORD reparseTagOf(HANDLE handle) {
 entryKind entryKindOf(const std::string& path) {
   const std::filesystem::path name = systemPath(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return notFound(GetLastError()) ? entryKind::none : entryKind::other;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // A name no entry can bear ("a?.mis") bears none.
+    const DWORD error = GetLastError();
+    return notFound(error) || error == ERROR_INVALID_NAME ? entryKind::none : entryKind::other;
+  }
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     // The search names the tag of the entry itself, without opening what it points to.
     WIN32_FIND_DATAW found = {};

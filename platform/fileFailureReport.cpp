@@ -11,8 +11,5 @@ void reportFileFailure(const std::string& name, const std::string& done, const s
 }
 
 void refuseUnreadable(const std::string& name, fileReadOutcome outcome, const std::string& cause) {
-  if (outcome == fileReadOutcome::notRegular || outcome == fileReadOutcome::failed ||
-      outcome == fileReadOutcome::tooLarge) {
-    reportFileFailure(name, "read", cause);
-  }
+  if (outcome != fileReadOutcome::read && outcome != fileReadOutcome::missing) reportFileFailure(name, "read", cause);
 }

@@ -11,8 +11,9 @@
 [[noreturn]] void reportFileFailure(const std::string& name, const std::string& done, const std::string& cause);
 
 // Ends the program as `reportFileFailure` does ("<name> could not be read:
-// <cause>") when a reading's outcome is one that no reader may pass over: a
-// pipe, a device or the like in a file's place (taken for a missing file, it
-// would let the run go on without it), a read that failed part-way, or a file
-// larger than any a run reads ("File too large").
+// <cause>") for every outcome of a reading but `read` and `missing`: an entry
+// that is there but cannot be read (a folder, a pipe or a device, a file this
+// user may not read or another program holds, a read that failed part-way, a
+// file larger than any a run reads) is never taken for a missing file, which a
+// run would build anew or ask for.
 void refuseUnreadable(const std::string& name, fileReadOutcome outcome, const std::string& cause);

@@ -6,6 +6,7 @@
 
 #include "platform/fileEntry.h"
 #include "platform/folderLock.h"
+#include "platform/heldFileCallsWindows.h"
 #include "platform/pathText.h"
 #include "platform/systemCause.h"
 
@@ -29,9 +30,8 @@ bool regularFile(HANDLE file) {
 // file is opened as itself (a link in its place is not followed) and not shared
 // for deletion, so nobody removes or replaces it under a run.
 folderLock::folderLock(const std::string& name) : name(name) {
-  const HANDLE file = CreateFileW(systemPath(name).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE file = createFileRetried(systemPath(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     step = "opened";

@@ -428,10 +428,16 @@ std::string finishInterruptedCommit(const ownedFiles& owned) {
   return finished;
 }
 
-void requireOwnedFilesRegular() {
+void requireOwnedFilesReadable() {
   const ownedFiles& owned = heldOwned();
   std::vector<std::string> names = owned.files;
   for (const ownedFolder& folder : owned.folders) {
+    // A file in the folder's place hides the files it should hold, which would
+    // be taken for missing on a system that finds no path through a file.
+    const entryKind kind = entryKindOf(folder.name);
+    if (kind == entryKind::file || kind == entryKind::other) {
+      reportFileFailure(folder.name, "read", std::make_error_code(std::errc::not_a_directory).message());
+    }
     for (const std::string& file : folder.files) names.push_back(folder.name + "/" + file);
   }
   for (const std::string& name : names) {
@@ -441,10 +447,20 @@ void requireOwnedFilesRegular() {
     // be gone: it is not taken for a missing file and made anew.
     if (outcome == fileReadOutcome::missing && isLink(name)) reportFileFailure(name, "read", cause);
     refuseUnreadable(name, outcome, cause);
+    // Found only at its commit, such a folder would stop a run between two steps.
+    const std::string temporary = name + temporaryFileEnding;
+    if (entryKindOf(temporary) == entryKind::folder) {
+      reportFileFailure(temporary, "written", causeOfOutcome(fileReadOutcome::folder));
+    }
   }
 }
 
 void requireWritableWorkingFolder() {
+  // A folder of the check's name is the user's (a check left by a killed run,
+  // always a file, is gone by now): the entry is named, not the folder around it.
+  if (entryKindOf(writeCheckName) == entryKind::folder) {
+    reportFileFailure(writeCheckName, "written", causeOfOutcome(fileReadOutcome::folder));
+  }
   std::string cause;
   if (!systemFiles::active().writeFlushed(writeCheckName, std::string(), cause) ||
       !systemFiles::active().remove(writeCheckName, cause)) {

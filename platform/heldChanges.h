@@ -83,12 +83,17 @@ void commitHeldChanges(const std::string& label = std::string());
 // with nothing changed; a failure is reported as a failed commit is.
 std::string finishInterruptedCommit(const ownedFiles& owned);
 
-// Ends the program with one line naming the first of the owned files that a
-// pipe, a device or the like stands in place of (a link followed), that is a
-// link to nothing, or that is larger than any file a run reads: a run reads or
-// replaces each of them, and none of them may be waited for, taken for a missing
-// file or read into memory whole. A run asks before it changes anything.
-void requireOwnedFilesRegular();
+// Ends the program with one line naming the first of the owned files that is
+// there but cannot be read: a folder, a pipe, a device or the like (a link
+// followed), a link to nothing, a file this user may not read or that another
+// program holds, or one larger than any file a run reads. A run reads or
+// replaces each of them, and none of them may be taken for a missing file (which
+// a run would build anew, or ask for), waited for or read into memory whole. A
+// folder where an owned file's new content would wait is named the same way
+// ("planes.dat.vorn-new could not be written: Is a directory"), and so is a file
+// in an owned folder's place ("DataBackup could not be read: Not a directory").
+// A run asks this before it asks any question or changes anything.
+void requireOwnedFilesReadable();
 
 // Vornforge's first step: a working folder in which no file can be made is
 // reported (its path and the cause) before any question is asked.

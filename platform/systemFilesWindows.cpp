@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/fileEntry.h"
+#include "platform/heldFileCallsWindows.h"
 #include "platform/pathText.h"
 #include "platform/systemCause.h"
 #include "platform/systemFiles.h"
@@ -18,8 +19,8 @@ bool fail(std::string& cause) {
 }  // namespace
 
 bool systemFiles::writeFlushed(const std::string& file, const std::string& content, std::string& cause) {
-  const HANDLE handle = CreateFileW(systemPath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE handle = createFileRetried(systemPath(file).c_str(), GENERIC_WRITE, 0, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
   if (handle == INVALID_HANDLE_VALUE) return fail(cause);
   const char* data = content.data();
   std::size_t left = content.size();
@@ -44,7 +45,11 @@ bool systemFiles::writeFlushed(const std::string& file, const std::string& conte
 }
 
 bool systemFiles::replace(const std::string& from, const std::string& to, std::string& cause) {
-  if (!MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const std::filesystem::path source = systemPath(from);
+  const std::filesystem::path target = systemPath(to);
+  if (!callRetriedWhileHeld([&] {
+        return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      })) {
     return fail(cause);
   }
   return true;
@@ -65,7 +70,9 @@ bool removeEntry(const std::string& name, bool folderExpected, std::string& caus
   const std::filesystem::path path = systemPath(name);
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool asFolder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  if (asFolder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str())) return true;
+  if (callRetriedWhileHeld([&] { return (asFolder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str())) != 0; })) {
+    return true;
+  }
   const DWORD error = GetLastError();
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
   return fail(cause);

@@ -12,15 +12,17 @@
 // Hands every line of the file, in order, to `takeLine`. A line ends at a line
 // feed; a carriage return just before it and a UTF-8 byte-order mark at the start
 // of the file are not part of any line. Returns false, and hands over nothing,
-// when the file cannot be opened; an empty file opens and has no lines.
+// when the file is missing (an entry there that cannot be read ends the program
+// as `fileOpensForReading` says); an empty file opens and has no lines.
 bool forEachTextLine(const std::string& path, const std::function<void(std::string&)>& takeLine);
 
 // Whether the file can be opened for reading (a campaign file's presence is
-// tested this way: a file that exists but cannot be opened counts as missing, and
-// so does a folder of that name, on every system). A pipe, a device or the like
-// in the file's place is never opened: one line names it and the program ends
-// with exit code 1 (platform/fileFailureReport.h), as it does for every reader
-// here.
+// tested this way): false only when no entry bears the name. An entry that is
+// there but cannot be read (a folder, a file this user may not read or another
+// program holds) is never taken for a missing file, and a pipe, a device or the
+// like in the file's place is never opened: one line names it and the program
+// ends with exit code 1 (platform/fileFailureReport.h), as it does for every
+// reader here.
 bool fileOpensForReading(const std::string& path);
 
 // Whether anything bears that name: a file, a folder, a link (even one to
@@ -34,8 +36,9 @@ bool nameTaken(const std::string& path);
 // phase holds for the file counts as it stands.
 bool regularFileOpens(const std::string& path, std::string& cause);
 
-// The file's whole content, byte for byte; false when it cannot be opened. A
-// read that fails part-way ends the program, never giving a shorter content.
+// The file's whole content, byte for byte; false when it is missing. An entry
+// that is there but cannot be read, or a read that fails part-way, ends the
+// program, never giving a shorter content.
 bool readWholeFile(const std::string& path, std::string& content);
 
 // Replaces the file's whole content by `content`, byte for byte (no line-end

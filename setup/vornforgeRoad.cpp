@@ -294,7 +294,7 @@ int runVornforge() {
   console& dialogue = console::active();
   printBanner(dialogue);
   requireWritableWorkingFolder();
-  requireOwnedFilesRegular();
+  requireOwnedFilesReadable();
   if (held.finishedCommit() == firstMissionCommit) return tellSetUpFinished(dialogue);
   if (isUnfinishedSetUp()) {
     finishStoppedSetUp(dialogue);

@@ -333,18 +333,17 @@ TEST(killedVornholdRunDeathTest, aFlightFlownAgainWhileAKilledRunWaitsIsLeftForA
 // leaves the first commit standing), and once the obstacle is gone the next run
 // ends as one uninterrupted run would. A folder takes the place of a file the
 // campaign may have had, whose content is gone with it: the uninterrupted run
-// compared with starts without that file; the first phase, which reads the
-// flown mission, takes such a folder for a mission that is not there, as it
-// takes a folder in place of any file it reads.
+// compared with starts without that file. Such a folder is there, not missing:
+// the run names it as it starts, before either phase, and writes nothing.
 TEST(killedVornholdRunDeathTest, aFolderOrReadOnlyFileInTheWayStopsItsPhaseBeforeAnythingIsWritten) {
   SKIP_UNLESS_RUNS_ARE_FORKED();
   const obstacle obstacles[] = {
-      {"kill.log.evaluated", true, false, "kill.log.evaluated could not be written: Is a directory"},
+      {"kill.log.evaluated", true, false, "kill.log.evaluated could not be read: Is a directory"},
       {"pilotLogBook", false, false, "pilotLogBook could not be written: Permission denied"},
       {"kill.log", false, false, "kill.log could not be removed: Permission denied"},
-      {"VORNMission.briefing", true, true, "VORNMission.briefing could not be written: Is a directory"},
+      {"VORNMission.briefing", true, false, "VORNMission.briefing could not be read: Is a directory"},
       {"VORNMission.mis", false, true, "VORNMission.mis could not be written: Permission denied"},
-      {"VORNMission.mis", true, true, "VORNMission.mis could not be written: Is a directory"},
+      {"VORNMission.mis", true, false, "VORNMission.mis could not be read: Is a directory"},
   };
   tempFolder folder;
   const folderSnapshot flown = campaignAfterFlight(folder, "run01.log");

@@ -17,6 +17,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "exampleFiles.h"
@@ -26,6 +27,7 @@
 #include "platform/heldChanges.h"
 #include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
+#include "support/campaignFilesRead.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
 #include "support/links.h"
@@ -140,5 +142,77 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
     if (fs::exists(lockBefore)) {
       EXPECT_EQ(fs::symlink_status("vorn-run.lock").type(), lockBefore.type()) << c.what;
     }
+  }
+}
+
+// An entry that is there is never taken for a missing one: a folder in any
+// file's place, a file there that this user may not read, a file in the backup
+// folder's place or a folder where a file's new content would wait stops the run
+// as it starts, before any question (a missing database would be built anew with
+// the aircraft questions, a missing clock, pilot or Blitz setting asked for) and
+// before anything changes.
+TEST(vornholdRoadDeathTest, anEntryThereThatCannotBeReadStopsTheRunBeforeAnyQuestionOrChange) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  tempFolder folder;
+  folder.write("template.mis", hostFile(examples + "/template.mis"));
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole answers(hostFile(examples + "/vornforge-answers.txt"));
+        std::_Exit(runVornforge());
+      },
+      ::testing::ExitedWithCode(0), "");
+  folder.write("kill.log", hostFile(examples + "/kill.log"));
+  const folderSnapshot flown = snapshotOf(folder.path());
+
+  struct refusal {
+    std::string what;
+    std::function<void()> spoil;
+    std::string line;
+  };
+  std::vector<refusal> cases;
+  for (const std::string& name : campaignFilesRead()) {
+    cases.push_back({"a folder as " + name,
+                     [name] {
+                       fs::remove(systemPath(name));
+                       fs::create_directory(systemPath(name));
+                       std::ofstream(systemPath(name + "/the user's"), std::ios::binary) << "kept\n";
+                     },
+                     name + " could not be read: Is a directory"});
+  }
+  cases.push_back({"a file as the backup folder",
+                   [] {
+                     fs::remove_all("DataBackup");
+                     std::ofstream("DataBackup", std::ios::binary) << "notes\n";
+                   },
+                   "DataBackup could not be read: Not a directory"});
+  cases.push_back({"a folder where the new planes.dat would wait", [] { fs::create_directory("planes.dat.vorn-new"); },
+                   "planes.dat.vorn-new could not be written: Is a directory"});
+#ifndef _WIN32
+  // Root reads every file whatever its permissions: these rows need another user.
+  if (::geteuid() != 0) {
+    for (const std::string& name : campaignFilesRead()) {
+      cases.push_back({"an unreadable " + name,
+                       [name] {
+                         if (!fs::exists(name)) std::ofstream(name, std::ios::binary) << "x\n";
+                         fs::permissions(name, fs::perms::none);
+                       },
+                       name + " could not be read: Permission denied"});
+    }
+  }
+#endif
+  for (const refusal& c : cases) {
+    restoreSnapshot(folder.path(), flown);
+    c.spoil();
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          std::_Exit(runVornhold());
+        },
+        ::testing::ExitedWithCode(1),
+        "^Please wait...\n\n\n" + c.line + "\nPress 'c' and then ENTER to continue!\n$")
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
   }
 }

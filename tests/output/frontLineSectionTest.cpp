@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -66,16 +69,39 @@ TEST(appendFrontMarkers, appendsBehindTheFileWithWindowsLineEnds) {
   EXPECT_EQ(script.printed(), "");
 }
 
-TEST(appendFrontMarkersDeathTest, aFileThatCannotBeWrittenEndsTheProgramNamingItAndTheCause) {
-  tempFolder folder;
-  std::filesystem::create_directory(folder.path() / "VORNMission.mis");
-  EXPECT_EXIT(
-      {
-        scriptedErrorConsole script("c\n");
-        markerList red;
-        markerList blue;
-        appendFrontMarkers(red, blue);
-      },
-      ::testing::ExitedWithCode(1), "VORNMission.mis could not be written: .+\nPress 'c'");
-  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "VORNMission.mis"));
+// A folder in the mission's place is no missing mission: it is not read, and
+// nothing is written over it.
+TEST(appendFrontMarkersDeathTest, aFileThatCannotBeReadOrWrittenEndsTheProgramNamingItAndTheCause) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> putInPlace;
+    const char* line;
+  } rows[] = {
+      {"a folder", [] { fs::create_directory("VORNMission.mis"); }, "VORNMission.mis could not be read: Is a directory"},
+      {"a read-only file",
+       [] {
+         std::ofstream("VORNMission.mis", std::ios::binary) << "[PARTS]\r\n";
+         fs::permissions("VORNMission.mis", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+       },
+       "VORNMission.mis could not be written: .+"},
+  };
+  for (const auto& row : rows) {
+    tempFolder folder;
+    row.putInPlace();
+    const fs::file_status before = fs::status("VORNMission.mis");
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script("c\n");
+          markerList red;
+          markerList blue;
+          appendFrontMarkers(red, blue);
+        },
+        ::testing::ExitedWithCode(1), std::string(row.line) + "\nPress 'c'")
+        << row.what;
+    EXPECT_EQ(fs::status("VORNMission.mis").type(), before.type()) << row.what;
+    EXPECT_EQ(fs::status("VORNMission.mis").permissions(), before.permissions()) << row.what;
+    fs::permissions("VORNMission.mis", fs::perms::owner_write, fs::perm_options::add);
+  }
 }

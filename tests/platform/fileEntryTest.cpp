@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "support/links.h"
@@ -85,6 +86,8 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
       {"linkToNothing", noFolderLinks, entryKind::link, {}, fileReadOutcome::missing, ""},
       {"linkToFolder", noFolderLinks, entryKind::link, {}, fileReadOutcome::folder, ""},
 #ifndef _WIN32
+      // There, but not to be opened: never taken for a missing file.
+      {"file/under", linksNotNeeded, entryKind::none, {}, fileReadOutcome::unopened, ""},
       {"pipe", linksNotNeeded, entryKind::other, {}, fileReadOutcome::notRegular, ""},
       {"linkToPipe", linksNotNeeded, entryKind::link, {}, fileReadOutcome::notRegular, ""},
       {"linkToDevice", linksNotNeeded, entryKind::link, {}, fileReadOutcome::notRegular, ""},
@@ -118,6 +121,24 @@ TEST(fileEntry, everyEntryIsTakenForWhatItIsAndOnlyARegularFileIsRead) {
   }
   if (!passedOver.empty()) GTEST_SKIP() << passedOver;
 }
+
+#ifndef _WIN32
+// A file this user may not read is there: never taken for a missing one. Root
+// reads every file whatever its permissions, so the test needs another user.
+TEST(fileEntry, aFileThisUserMayNotReadIsThereButUnopened) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root, who may read any file";
+  tempFolder folder;
+  folder.write("unreadable", "content\n");
+  fs::permissions("unreadable", fs::perms::none);
+  std::string content = "untouched";
+  std::string cause;
+  EXPECT_EQ(entryKindOf("unreadable"), entryKind::file);
+  EXPECT_EQ(readRegularFile("unreadable", content, cause), fileReadOutcome::unopened);
+  EXPECT_EQ(cause, "Permission denied");
+  EXPECT_EQ(openRegularFile("unreadable", cause), fileReadOutcome::unopened);
+  EXPECT_EQ(content, "untouched");
+}
+#endif
 
 TEST(fileEntry, aReaderThatHasEnoughStopsTheReading) {
   tempFolder folder;

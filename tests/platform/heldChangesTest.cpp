@@ -14,6 +14,7 @@
 #include "platform/fileEntry.h"
 #include "platform/folderLock.h"
 #include "platform/pathText.h"
+#include "platform/systemFiles.h"
 #include "platform/textFile.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
@@ -328,6 +329,40 @@ TEST(heldChangesDeathTest, aFolderInATemporaryFilesPlaceIsNamedAndKept) {
     EXPECT_TRUE(after == before) << empty << ": " << differencesOf(before, after);
     EXPECT_TRUE(fs::is_directory(std::string("target") + temporaryFileEnding)) << empty;
   }
+}
+
+// A removal takes a file or a link, never a folder: neither the system's call
+// nor a journal left by a killed run, whose target a folder of the user's may
+// have taken meanwhile, ever deletes a folder or what it holds.
+TEST(heldChangesDeathTest, aRemovalNeverTakesAFolderNorWhatItHolds) {
+  tempFolder folder;
+  fs::create_directory("target");
+  writeOnDisk("target/inside", "the user's\n");
+  fs::create_directory("empty");
+  std::string cause;
+  for (const char* name : {"target", "empty"}) {
+    EXPECT_FALSE(systemFiles::active().remove(name, cause)) << name;
+    EXPECT_EQ(cause, "Is a directory") << name;
+    EXPECT_TRUE(fs::is_directory(name)) << name;
+  }
+  writeOnDisk("file", "x");
+  EXPECT_TRUE(systemFiles::active().remove("file", cause)) << cause;
+  EXPECT_TRUE(systemFiles::active().remove("file", cause)) << "a missing file is no failure: " << cause;
+
+  writeOnDisk(commitJournalName, journalText({"next mission", {removing("other"), removing("target")}}));
+  writeOnDisk("other", "old\n");
+  const folderSnapshot before = snapshotOf(folder.path());
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole screen("c\n");
+        heldChanges held(owning({"other", "target"}));
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "^target could not be removed: Is a directory\nPress 'c'");
+  EXPECT_EQ(folder.read("target/inside"), "the user's\n");
+  EXPECT_TRUE(fs::is_directory("empty"));
+  const folderSnapshot after = snapshotOf(folder.path());
+  EXPECT_EQ(after.count("target/inside"), 1u) << differencesOf(before, after);
 }
 
 // What would fail once the journal is decided is found before anything is

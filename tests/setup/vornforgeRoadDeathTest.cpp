@@ -4,15 +4,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include "support/campaignFilesRead.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
+#include "support/forkedRuns.h"
 #include "support/oversizedFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -293,6 +297,108 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
           std::_Exit(runVornforge());
         },
         ::testing::ExitedWithCode(1), c.line)
+        << c.what;
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+  }
+}
+
+// An entry that is there is never taken for a missing one. A folder in the place
+// of any file a run reads, a file there that this user may not read, a file in
+// the backup folder's place, or a folder where the run's first file would be
+// made, stops the set-up as it starts, before any question (a missing pilot's
+// file would have the nation and name asked, a missing database the aircraft
+// questions); a template or a backup's file so stops it when it is named. The
+// folder is left as it was, an old campaign in it too.
+TEST(vornforgeRoadDeathTest, anEntryThereThatCannotBeReadStopsTheSetUpBeforeAnyQuestionOrChange) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  const std::string pause = "\nPress 'c' and then ENTER to continue!\n$";
+  const std::string setUp = freshSetUpAnswers("template.mis", worldTemplateAnswers());
+  const auto aFolder = [](const std::string& name) {
+    fs::remove_all(systemPath(name));
+    fs::create_directories(systemPath(name));
+    std::ofstream(systemPath(name + "/the user's"), std::ios::binary) << "kept\n";
+  };
+  const auto aBackup = [](const tempFolder& folder) {
+    fs::create_directory("saved");
+    folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n[AirGroups]\r\n  W_RAF_1.01\r\n");
+    folder.write("saved/campaignTime", "713606400\n713606400\n1\n0\n224\n92\n");
+    folder.write("saved/mode", "0");
+  };
+  struct refusal {
+    std::string what;
+    std::function<void(const tempFolder&)> spoil;
+    std::string answers;
+    std::string pattern;
+  };
+  std::vector<refusal> cases;
+  for (const std::string& name : campaignFilesRead()) {
+    cases.push_back({"a folder as " + name, [=](const tempFolder&) { aFolder(name); }, setUp,
+                     "^" + banner + name + " could not be read: Is a directory" + pause});
+  }
+  for (const std::string& name : backupFiles) {
+    cases.push_back({"a backup whose " + name + " is a folder",
+                     [=](const tempFolder& folder) {
+                       aBackup(folder);
+                       aFolder("saved/" + name);
+                     },
+                     "2\nsaved\n", "\n\nsaved/" + name + " could not be read: Is a directory\n\n$"});
+  }
+  cases.push_back({"a file as the backup folder",
+                   [](const tempFolder& folder) { folder.write("DataBackup", "notes\n"); }, setUp,
+                   "^" + banner + "DataBackup could not be read: Not a directory" + pause});
+  cases.push_back({"a folder as the check of the working folder",
+                   [=](const tempFolder&) { aFolder("vorn-write-check.vorn-new"); }, setUp,
+                   "^" + banner + "vorn-write-check.vorn-new could not be written: Is a directory" + pause});
+  // A campaign in play, set up from the small template: a restore over it would
+  // have removed it in its first step.
+  cases.push_back({"a restore over a campaign whose backup holds a folder",
+                   [=](const tempFolder& folder) {
+                     std::string printed;
+                     ASSERT_EQ(runSession(setUp, printed), 0);
+                     aBackup(folder);
+                     aFolder("DataBackup/planes.dat");
+                   },
+                   "c\n2\nsaved\n",
+                   "^" + banner + "DataBackup/planes.dat could not be read: Is a directory" + pause});
+#ifndef _WIN32
+  // Root reads every file whatever its permissions: these rows need another user.
+  if (::geteuid() != 0) {
+    const auto unreadable = [](const tempFolder& folder, const std::string& name) {
+      if (!folder.exists(name)) {
+        const fs::path parent = systemPath(name).parent_path();
+        if (!parent.empty()) fs::create_directories(parent);
+        folder.write(name, "x\n");
+      }
+      fs::permissions(name, fs::perms::none);
+    };
+    for (const std::string& name : campaignFilesRead()) {
+      cases.push_back({"an unreadable " + name, [=](const tempFolder& folder) { unreadable(folder, name); }, setUp,
+                       "^" + banner + name + " could not be read: Permission denied" + pause});
+    }
+    cases.push_back({"an unreadable template", [=](const tempFolder& folder) { unreadable(folder, "template.mis"); },
+                     setUp, "The .mis file \"template.mis\" could not be opened: Permission denied\n\n" + pause});
+    for (const std::string& name : backupFiles) {
+      cases.push_back({"a backup whose " + name + " is unreadable",
+                       [=](const tempFolder& folder) {
+                         aBackup(folder);
+                         unreadable(folder, "saved/" + name);
+                       },
+                       "2\nsaved\n", "\n\nsaved/" + name + " could not be read: Permission denied\n\n$"});
+    }
+  }
+#endif
+  for (const refusal& c : cases) {
+    tempFolder folder;
+    folder.write("template.mis", windowsLines(worldTemplateLines()));
+    c.spoil(folder);
+    const folderSnapshot before = snapshotOf(folder.path());
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole script(c.answers);
+          std::_Exit(runVornforge());
+        },
+        ::testing::ExitedWithCode(1), c.pattern)
         << c.what;
     const folderSnapshot after = snapshotOf(folder.path());
     EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
