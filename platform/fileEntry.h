@@ -25,6 +25,12 @@ bool isLink(const std::string& path);
 // stands for another name (a name surrogate: symbolic links, junctions).
 bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag);
 
+// Whether both names reach one and the same file, links followed, whatever
+// name, case or ".." reaches it, hard links too: the same device and inode, on
+// Windows the same volume serial number and file index. False when either is not
+// there or cannot be looked at.
+bool sameFile(const std::string& one, const std::string& other);
+
 enum class fileReadOutcome {
   read,        // a regular file, read as far as wanted
   missing,     // no such entry (or a link to nothing): the system's "no such file" and nothing else

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
@@ -19,6 +20,7 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
+#include "platform/fileEntry.h"
 #include "platform/heldChanges.h"
 #include "platform/pathText.h"
 #include "platform/programExit.h"
@@ -89,9 +91,19 @@ bool namesAPilotOfItsGroups(const std::string& templateFile) {
   return false;
 }
 
-// The first mission would overwrite a template that is one of the campaign's own
-// files. Names are compared as Windows compares them, whatever the case.
+// The set-up would overwrite a template that is one of the campaign's own
+// files. A template there is judged by its identity, whatever name, case, ".."
+// or link reaches it; one that is not there yet by its name, compared as Windows
+// compares names, whatever the case.
 bool isCampaignOwnFile(const std::string& templateFile) {
+  const ownedFiles owned = campaignOwnedFiles();
+  std::vector<std::string> written = owned.files;
+  for (const ownedFolder& folder : owned.folders) {
+    for (const std::string& file : folder.files) written.push_back(joinedPath(folder.name, file));
+  }
+  for (const std::string& own : written) {
+    if (sameFile(templateFile, own)) return true;
+  }
   const auto folded = [](const std::string& path) {
     std::string name = absolutePath(path);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
 #include "support/forkedRuns.h"
+#include "support/links.h"
 #include "support/oversizedFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -142,14 +144,61 @@ TEST(vornforgeRoadDeathTest, aFolderInWhichNoFileCanBeMadeIsToldOnceBeforeAnyQue
   EXPECT_EQ(entriesOf(folder.path()), std::set<std::string>{"template.mis"});
 }
 
-TEST(vornforgeRoadDeathTest, aTemplateNamedAsOneOfTheCampaignsOwnFilesIsRefused) {
-  for (const std::string typed : {"VORNMission.mis", "./VORNMission.state", "vornmission.BRIEFING",
-                                  "sub/../VORNMission.mis"}) {
+// A template that is one of the files the campaign writes is refused, whatever
+// name reaches it: by its identity when it is there (a link, a hard link, "..",
+// another case where the system folds it), by its name when it is not.
+TEST(vornforgeRoadDeathTest, aTemplateThatIsOneOfTheCampaignsOwnFilesIsRefused) {
+  const auto nothing = [](const tempFolder&) { return std::string(); };
+  const auto fileLink = [](const tempFolder&) {
+    std::string whyNot;
+    return makeFileLink("VORNMission.mis", "linked.mis", whyNot) ? std::string() : whyNot;
+  };
+  const auto hardLink = [](const tempFolder&) {
+    fs::create_hard_link("VORNMission.mis", "copy.mis");
+    return std::string();
+  };
+  const auto backupState = [](const tempFolder& folder) {
+    fs::create_directory("DataBackup");
+    folder.write("DataBackup/VORNMission.state", folder.read("VORNMission.mis"));
+    return std::string();
+  };
+  const auto folderName = [](const tempFolder& folder) { return pathText(folder.path().filename()); };
+  const struct {
+    std::function<std::string(const tempFolder&)> typed;
+    std::function<std::string(const tempFolder&)> make;  // the reason when the system makes no such entry
+  } cases[] = {
+      {[](const tempFolder&) { return "VORNMission.mis"; }, nothing},
+      {[](const tempFolder&) { return "./VORNMission.state"; }, nothing},
+      {[](const tempFolder&) { return "vornmission.BRIEFING"; }, nothing},
+      {[](const tempFolder&) { return "sub/../VORNMission.mis"; }, nothing},
+      {[](const tempFolder&) { return "linked.mis"; }, fileLink},
+      {[](const tempFolder&) { return "copy.mis"; }, hardLink},
+      {[=](const tempFolder& folder) { return "../" + folderName(folder) + "/VORNMission.briefing"; }, nothing},
+      {[](const tempFolder&) { return "DataBackup/VORNMission.state"; }, backupState},
+#ifdef _WIN32
+      // Windows folds every letter of a name, not only the ASCII ones.
+      {[](const tempFolder& folder) {
+         const std::string upper = "VORN-TEST-FL\xC3\x9CGE-\xD0\x9F\xD0\x98\xD0\x9B\xD0\x9E\xD0\xA2-\xE4\xB8\xAD-";
+         const std::string name = upper + pathText(folder.path().filename()).substr(std::strlen(tempFolderPrefix));
+         return joinedPath(pathText(folder.path().parent_path()), name) + "/VORNMission.mis";
+       },
+       nothing},
+#endif
+  };
+  std::string passedOver;
+  for (const auto& c : cases) {
     // A mission of that name without a state: no old campaign to remove first.
     tempFolder folder;
     const std::string mission = windowsLines(worldTemplateLines());
     for (const char* own : {"VORNMission.mis", "VORNMission.briefing"}) folder.write(own, mission);
     fs::create_directory("sub");
+    const std::string whyNot = c.make(folder);
+    if (!whyNot.empty()) {
+      passedOver = whyNot;
+      continue;
+    }
+    const std::string typed = c.typed(folder);
+    const folderSnapshot before = snapshotOf(folder.path());
     EXPECT_EXIT(
         {
           scriptedErrorConsole script("1\n" + typed + "\nn\nc\n");
@@ -159,12 +208,10 @@ TEST(vornforgeRoadDeathTest, aTemplateNamedAsOneOfTheCampaignsOwnFilesIsRefused)
         "the campaign writes itself .VORNMission.mis, VORNMission.state\nor VORNMission.briefing.,"
         " and it would be overwritten.")
         << typed;
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"VORNMission.mis", "VORNMission.briefing", "sub"}))
-        << typed;
-    for (const char* own : {"VORNMission.mis", "VORNMission.briefing"}) {
-      EXPECT_EQ(folder.read(own), mission) << typed << " " << own;
-    }
+    const folderSnapshot after = snapshotOf(folder.path());
+    EXPECT_TRUE(after == before) << typed << ": " << differencesOf(before, after);
   }
+  if (!passedOver.empty()) GTEST_SKIP() << passedOver;
 }
 
 // A template or a backup that cannot make a campaign is refused before anything
