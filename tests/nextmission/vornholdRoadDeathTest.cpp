@@ -2,7 +2,8 @@
 // or a state that is a folder, a pipe, a device or a link to nothing, the pilot's
 // files as a link to nothing, a pipe in place of any file a run reads or keeps
 // (the databases, the small files, the pilot's, the backup's, the lock file, the
-// journal), and a file larger than any a run reads. Taken for a missing file,
+// journal), a folder or a file it may not read in place of any file a run reads,
+// and a file larger than any a run reads. Taken for a missing file,
 // the flight would go uncounted while the campaign moved on, or the pilot's
 // record be lost (a pipe would hang the run, a device never end it, a huge file
 // exhaust the memory).
