@@ -75,13 +75,9 @@ void writeBackup(const fs::path& folder) {
 }  // namespace
 
 TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOrChange) {
+  std::string whyNot;
+  if (!exclusiveHold::possible(whyNot)) GTEST_SKIP() << whyNot;
   tempFolder base;
-  {
-    base.write("probe", "x");
-    exclusiveHold probe;
-    std::string whyNot;
-    if (!probe.hold(base.path() / "probe", whyNot)) GTEST_SKIP() << whyNot;
-  }
   const fs::path setUp = base.path() / "set-up";
   fs::create_directory(setUp);
   fs::copy_file(systemPath(examples + "/template.mis"), setUp / "template.mis");
@@ -128,7 +124,6 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
       }
       c.before = snapshotOf(c.folder);
       c.hold = std::make_unique<exclusiveHold>();
-      std::string whyNot;
       if (!c.row->folder) {
         ASSERT_TRUE(c.hold->hold(entry, whyNot)) << c.row->what << ": " << whyNot;
       }
@@ -163,13 +158,9 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
 // A hold that ends while the run waits for it is no failure: the run goes on as
 // it would have without it.
 TEST(heldFileRuns, aHoldThatEndsWithinTheWaitLetsTheRunGoOn) {
+  std::string whyNot;
+  if (!exclusiveHold::possible(whyNot)) GTEST_SKIP() << whyNot;
   tempFolder folder;
-  {
-    folder.write("probe", "x");
-    exclusiveHold probe;
-    std::string whyNot;
-    if (!probe.hold(folder.path() / "probe", whyNot)) GTEST_SKIP() << whyNot;
-  }
   folder.write("template.mis", hostFile(examples + "/template.mis"));
   {
     programProcess vornforge(pathOf(program::vornforge), folder.path());
@@ -178,7 +169,6 @@ TEST(heldFileRuns, aHoldThatEndsWithinTheWaitLetsTheRunGoOn) {
   }
   folder.write("kill.log", hostFile(examples + "/kill.log"));
   exclusiveHold held;
-  std::string whyNot;
   ASSERT_TRUE(held.hold(folder.path() / "planes.dat", whyNot)) << whyNot;
   programProcess vornhold(pathOf(program::vornhold), folder.path());
   held.releaseAfter(std::chrono::milliseconds(400));

@@ -38,9 +38,11 @@
 
 namespace fs = std::filesystem;
 
-TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeItChangesAnything) {
-  SKIP_UNLESS_RUNS_ARE_FORKED();
-  tempFolder folder;
+namespace {
+
+// The example campaign, set up by a run of its own: this process stays as fresh
+// as a program's start for the runs forked from it.
+void setUpExampleCampaign(const tempFolder& folder) {
   folder.write("template.mis", hostFile(examples + "/template.mis"));
   EXPECT_EXIT(
       {
@@ -48,6 +50,14 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
         std::_Exit(runVornforge());
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeItChangesAnything) {
+  SKIP_UNLESS_RUNS_ARE_FORKED();
+  tempFolder folder;
+  setUpExampleCampaign(folder);
   const folderSnapshot campaign = snapshotOf(folder.path());
 
   const auto aFolder = [](const char* name) {
@@ -155,13 +165,7 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
 TEST(vornholdRoadDeathTest, anEntryThereThatCannotBeReadStopsTheRunBeforeAnyQuestionOrChange) {
   SKIP_UNLESS_RUNS_ARE_FORKED();
   tempFolder folder;
-  folder.write("template.mis", hostFile(examples + "/template.mis"));
-  EXPECT_EXIT(
-      {
-        scriptedErrorConsole answers(hostFile(examples + "/vornforge-answers.txt"));
-        std::_Exit(runVornforge());
-      },
-      ::testing::ExitedWithCode(0), "");
+  setUpExampleCampaign(folder);
   folder.write("kill.log", hostFile(examples + "/kill.log"));
   const folderSnapshot flown = snapshotOf(folder.path());
 

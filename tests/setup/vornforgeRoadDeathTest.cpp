@@ -37,6 +37,23 @@ namespace {
 // child works in a temporary folder of its own.
 const std::string inputEnded = "\nThe console input has ended";
 
+// Runs the set-up on the answers in `folder`, the working folder: it must end
+// with exit code 1, printing what `pattern` matches, and leave the folder as it
+// was.
+void expectRefusedUnchanged(const tempFolder& folder, const std::string& answers, const std::string& pattern,
+                            const std::string& what) {
+  const folderSnapshot before = snapshotOf(folder.path());
+  EXPECT_EXIT(
+      {
+        scriptedErrorConsole script(answers);
+        std::_Exit(runVornforge());
+      },
+      ::testing::ExitedWithCode(1), pattern)
+      << what;
+  const folderSnapshot after = snapshotOf(folder.path());
+  EXPECT_TRUE(after == before) << what << ": " << differencesOf(before, after);
+}
+
 }  // namespace
 
 TEST(vornforgeRoadDeathTest, inputEndingAtAQuestionEndsTheProgramWhereItStands) {
@@ -198,18 +215,10 @@ TEST(vornforgeRoadDeathTest, aTemplateThatIsOneOfTheCampaignsOwnFilesIsRefused) 
       continue;
     }
     const std::string typed = c.typed(folder);
-    const folderSnapshot before = snapshotOf(folder.path());
-    EXPECT_EXIT(
-        {
-          scriptedErrorConsole script("1\n" + typed + "\nn\nc\n");
-          runVornforge();
-        },
-        ::testing::ExitedWithCode(1),
-        "the campaign writes itself .VORNMission.mis, VORNMission.state\nor VORNMission.briefing.,"
-        " and it would be overwritten.")
-        << typed;
-    const folderSnapshot after = snapshotOf(folder.path());
-    EXPECT_TRUE(after == before) << typed << ": " << differencesOf(before, after);
+    expectRefusedUnchanged(folder, "1\n" + typed + "\nn\nc\n",
+                           "the campaign writes itself .VORNMission.mis, VORNMission.state\nor VORNMission.briefing.,"
+                           " and it would be overwritten.",
+                           typed);
   }
   if (!passedOver.empty()) GTEST_SKIP() << passedOver;
 }
@@ -337,16 +346,7 @@ TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAn
   for (const auto& c : cases) {
     tempFolder folder;
     c.spoil(folder);
-    const folderSnapshot before = snapshotOf(folder.path());
-    EXPECT_EXIT(
-        {
-          scriptedErrorConsole script(c.answers);
-          std::_Exit(runVornforge());
-        },
-        ::testing::ExitedWithCode(1), c.line)
-        << c.what;
-    const folderSnapshot after = snapshotOf(folder.path());
-    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    expectRefusedUnchanged(folder, c.answers, c.line, c.what);
   }
 }
 
@@ -439,15 +439,6 @@ TEST(vornforgeRoadDeathTest, anEntryThereThatCannotBeReadStopsTheSetUpBeforeAnyQ
     tempFolder folder;
     folder.write("template.mis", windowsLines(worldTemplateLines()));
     c.spoil(folder);
-    const folderSnapshot before = snapshotOf(folder.path());
-    EXPECT_EXIT(
-        {
-          scriptedErrorConsole script(c.answers);
-          std::_Exit(runVornforge());
-        },
-        ::testing::ExitedWithCode(1), c.pattern)
-        << c.what;
-    const folderSnapshot after = snapshotOf(folder.path());
-    EXPECT_TRUE(after == before) << c.what << ": " << differencesOf(before, after);
+    expectRefusedUnchanged(folder, c.answers, c.pattern, c.what);
   }
 }

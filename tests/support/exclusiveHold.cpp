@@ -16,6 +16,8 @@ exclusiveHold::~exclusiveHold() {
 
 #ifdef _WIN32
 
+bool exclusiveHold::possible(std::string&) { return true; }
+
 bool exclusiveHold::hold(const std::filesystem::path& file, std::string& whyNot) {
   if (releaser.joinable()) releaser.join();
   release();
@@ -36,10 +38,12 @@ void exclusiveHold::release() {
 
 #else
 
-bool exclusiveHold::hold(const std::filesystem::path&, std::string& whyNot) {
+bool exclusiveHold::possible(std::string& whyNot) {
   whyNot = "no program can hold a file from its readers on this system";
   return false;
 }
+
+bool exclusiveHold::hold(const std::filesystem::path&, std::string& whyNot) { return possible(whyNot); }
 
 void exclusiveHold::release() {}
 

@@ -17,6 +17,9 @@ class exclusiveHold {
   exclusiveHold(const exclusiveHold&) = delete;
   exclusiveHold& operator=(const exclusiveHold&) = delete;
 
+  // Whether this system lets a program hold a file from others; when not, why.
+  static bool possible(std::string& whyNot);
+
   // Holds the file `file`, which must be there (a hold made before ends first).
   bool hold(const std::filesystem::path& file, std::string& whyNot);
   // Lets go of it now, or after `delay` from another thread (so that a reader of
