@@ -27,7 +27,7 @@ class missionText {
   missionText& operator=(const missionText&) = delete;
 
   // The path the text was read from; the store readers build a store from it
-  // when their ".dat" file does not open.
+  // when their ".dat" file is missing.
   std::string fileName() const { return path; }
 
  private:

@@ -28,7 +28,7 @@ std::string withoutTrailingBlanks(const std::string& line) {
   return line.substr(0, end);
 }
 
-// False when the file does not open.
+// False when the file is missing.
 bool outlineOf(const std::string& file, sectionOutline& outline) {
   const textView lines(cachedTextLines(file));
   std::string section;

@@ -3,6 +3,7 @@
 #include "campaign/files/backupSoundness.h"
 #include "campaign/files/campaignFileSet.h"
 #include "platform/console.h"
+#include "platform/fileFailureReport.h"
 #include "platform/pathText.h"
 #include "platform/programExit.h"
 #include "platform/textFile.h"
@@ -10,8 +11,13 @@
 
 bool backupCanReset() {
   for (const backedUpFile& file : backedUpFiles()) {
+    const std::string path = joinedPath(backupFolderName, file.name);
     std::string cause;
-    if (file.needed && !regularFileOpens(joinedPath(backupFolderName, file.name), cause)) return false;
+    if (!file.needed || regularFileOpens(path, cause)) continue;
+    // Only a missing file leaves the backup incomplete; one there that does not
+    // read is named with its cause.
+    if (nameTaken(path)) reportFileFailure(path, "read", cause);
+    return false;
   }
   return true;
 }

@@ -6,7 +6,8 @@
 // Whether "DataBackup" holds the files without which a reset would leave no
 // campaign (campaign/files/campaignFileSet.h): "VORNMission.state",
 // "campaignTime" and "mode". The Blitz setting, when the backup lacks it, is
-// asked for when the next mission needs it.
+// asked for when the next mission needs it. One of them there but not readable
+// ends the program with one line naming it (platform/fileFailureReport.h).
 bool backupCanReset();
 
 // When `backupCanReset` is false: says that the campaign has ended but cannot be

@@ -6,7 +6,7 @@
 // "static.dat"; destroyed aircraft into the rosters of "planes.dat". An aircraft
 // whose actor landed is not lost. The log names an aircraft by its group, flight
 // and place in the mission that was flown, "VORNMission.mis" ("VORNMission.state"
-// when that mission cannot be opened).
+// when that mission is missing).
 //
 // Only the kinds that the log reports are read and written back; a store whose
 // file is missing is built from "VORNMission.state" (which is only read). Without

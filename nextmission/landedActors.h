@@ -13,7 +13,7 @@ class landedActors {
   landedActors(const landedActors&) = delete;
   landedActors& operator=(const landedActors&) = delete;
 
-  // Appends from "kill.log"; a log that cannot be opened adds nothing.
+  // Appends from "kill.log"; a missing log adds nothing.
   void read();
 
   // True when the name contains one of the listed words as a substring. A

@@ -24,7 +24,6 @@
 #include "output/missionFiles.h"
 #include "output/missionWriter.h"
 #include "platform/console.h"
-#include "platform/fileFailureReport.h"
 #include "platform/heldChanges.h"
 #include "platform/textFile.h"
 #include "world/core/campaignFileNames.h"
@@ -37,14 +36,6 @@ namespace {
 // finishes it has nothing left to do, unless a new flight has been flown since
 // (its event log waits to be counted).
 const char* const nextMissionCommit = "next mission";
-
-// A file there that cannot be read stops the run before it changes anything:
-// taken for a missing one, a flight would go uncounted or a campaign be taken for
-// none.
-void requireReadableWhenThere(const char* name) {
-  std::string cause;
-  if (nameTaken(name) && !regularFileOpens(name, cause)) reportFileFailure(name, "read", cause);
-}
 
 void updatePilotAfterMission(const campaignDate& date) {
   pilot player;
@@ -152,7 +143,6 @@ int runVornhold() {
     dialogue.waitForC();
     return 0;
   }
-  requireReadableWhenThere(stateFileName);
   requireFinishedSetUp();
   requireSoundState(stateFileName, backupStateFileName);
   modeFlag mode;
@@ -161,7 +151,6 @@ int runVornhold() {
   // reset that leaves it to be built again as well.
   const rememberedAnswers answersOfRun;
   if (mode.get()) {
-    requireReadableWhenThere(killLogFileName);
     evaluateFlownMission(mode);
   }
   if (!mode.get()) writeNextMission(dialogue, mode);

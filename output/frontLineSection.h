@@ -10,6 +10,6 @@
 std::string frontMarkerSection(const markerList& redMarkers, const markerList& blueMarkers);
 
 // Rewrites "VORNMission.mis" whole, in the simulator's "\r\n" form, with its
-// lines unchanged and the section behind them; a file that does not open is
-// written with the section alone.
+// lines unchanged and the section behind them; a missing file is written with
+// the section alone.
 void appendFrontMarkers(const markerList& redMarkers, const markerList& blueMarkers);

@@ -23,7 +23,7 @@ bool takeSideBehindFront(std::string& side, const position& where, const markerL
 // subcontractors of "factories.dat" and "subcontractors.dat" (a site that changes
 // side has the stocks of its used products, inputs or sub-assemblies set to 0);
 // the airfields and ports of "facilities.dat", placed by `facility::getPosition`
-// of the running program. A store whose file does not open is built from
+// of the running program. A store whose file is missing is built from
 // `fallbackMission` and then written here. A damaged store file ends the program
 // in its reader.
 void changeSidesBehindFront(const markerList& redMarkers, const markerList& blueMarkers,

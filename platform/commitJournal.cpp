@@ -71,10 +71,20 @@ std::string subfolderOf(const std::string& target) {
 }
 
 // Whether the file (not a link, not a folder) holds the content of that size
-// and checksum; a larger one is not read.
+// and checksum; a larger one is not read. A file there that does not read (no
+// right to read it, another program holding it) ends the program: no step is
+// decided on it, and the journal waits for the next run.
 bool holds(const std::string& path, unsigned long long size, const std::string& checksum) {
+  fileReading itself;
+  itself.followLink = false;
+  itself.largest = size;
   std::string content;
-  return regularFileContent(path, content, size) && content.size() == size && contentChecksum(content) == checksum;
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(path, content, cause, itself);
+  if (outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed) {
+    reportFileFailure(path, "read", cause);
+  }
+  return outcome == fileReadOutcome::read && content.size() == size && contentChecksum(content) == checksum;
 }
 
 bool emptyFolderOrLink(const std::string& path) {

@@ -20,7 +20,7 @@ struct keptFile {
   bool exists = false;
   std::uintmax_t size = 0;
   long long modified = 0;
-  std::shared_ptr<const textFileLines> lines;  // null when the file does not open
+  std::shared_ptr<const textFileLines> lines;  // null when the file is missing
   std::size_t bytes = 0;
   unsigned long long version = 0;
   // Whether the disk was looked at in the current look (`diskView::look`), and
@@ -197,8 +197,12 @@ void statOnDisk(const std::string& absolute, keptFile& file) {
   std::error_code error;
   const fs::path path = systemPath(absolute);
   const fs::file_status status = fs::status(path, error);
-  if (error || !fs::exists(status)) return;
+  // Only "no such file" is a missing one: any other failure to look at it (a
+  // folder on its path that may not be searched) leaves it to the reading to
+  // find what is there, and to name it.
+  if (error == std::errc::no_such_file_or_directory || (!error && !fs::exists(status))) return;
   file.exists = true;
+  if (error) return;
   if (fs::is_regular_file(status)) {
     file.size = fs::file_size(path, error);
     if (error) file.size = 0;

@@ -1,10 +1,7 @@
 #include "platform/fileEntry.h"
 
-#include <filesystem>
 #include <system_error>
 #include <vector>
-
-#include "platform/pathText.h"
 
 namespace {
 
@@ -14,11 +11,6 @@ constexpr std::uint32_t nameSurrogateBit = 0x20000000;  // what IsReparseTagName
 }  // namespace
 
 bool isLink(const std::string& path) { return entryKindOf(path) == entryKind::link; }
-
-bool sameFile(const std::string& one, const std::string& other) {
-  std::error_code error;
-  return std::filesystem::equivalent(systemPath(one), systemPath(other), error) && !error;
-}
 
 bool reparsePointIsLink(std::uint32_t attributes, std::uint32_t reparseTag) {
   return (attributes & reparsePointAttribute) != 0 && (reparseTag & nameSurrogateBit) != 0;

@@ -37,8 +37,9 @@ enum class fileReadOutcome {
   folder,      // a folder bears the name
   notRegular,  // a pipe, a device, a socket, or a link not to be followed
   unopened,    // there, but the system would not open it: no right to read it, another program
-               // holds it (on Windows, after the retries of platform/heldFileRetry.h), a file
-               // where a folder of the path should be
+               // holds it (on Windows, after the retries of platform/heldFileRetry.h), or (on
+               // POSIX) a file where a folder of the path should be, which Windows reports as
+               // no such path, so a folder whose files are read is checked as itself
   failed,      // the reading failed part-way
   tooLarge,    // larger than `fileReading::largest`, and not read
 };

@@ -36,6 +36,13 @@ entryKind entryKindOf(const std::string& path) {
   return entryKind::other;
 }
 
+bool sameFile(const std::string& one, const std::string& other) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 namespace {
 
 // Opens without a wait (a pipe would wait for a writer), then judges what was

@@ -12,8 +12,11 @@
 namespace {
 
 // Only "no such entry" is a missing file: anything else that stops the open
-// (no right to read it, another program holding it) is there all the same.
-bool notFound(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+// (no right to read it, another program holding it) is there all the same. A
+// name that no entry can bear ("a?.mis") names none.
+bool notFound(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
 
 class openHandle {
  public:
@@ -53,11 +56,7 @@ DWORD reparseTagOf(HANDLE handle) {
 entryKind entryKindOf(const std::string& path) {
   const std::filesystem::path name = systemPath(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    // A name no entry can bear ("a?.mis") bears none.
-    const DWORD error = GetLastError();
-    return notFound(error) || error == ERROR_INVALID_NAME ? entryKind::none : entryKind::other;
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return notFound(GetLastError()) ? entryKind::none : entryKind::other;
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     // The search names the tag of the entry itself, without opening what it points to.
     WIN32_FIND_DATAW found = {};
@@ -67,6 +66,30 @@ entryKind entryKindOf(const std::string& path) {
     if (reparsePointIsLink(attributes, found.dwReserved0)) return entryKind::link;
   }
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? entryKind::folder : entryKind::file;
+}
+
+namespace {
+
+// The volume and the file's index on it, which no other file shares whatever
+// name reaches it (another drive letter for the same volume, a "\\?\" path).
+// Opened for no access, so that no hold of another program's stands in the way.
+bool fileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+  const HANDLE handle = CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  return known;
+}
+
+}  // namespace
+
+bool sameFile(const std::string& one, const std::string& other) {
+  BY_HANDLE_FILE_INFORMATION first = {};
+  BY_HANDLE_FILE_INFORMATION second = {};
+  return fileIdentity(one, first) && fileIdentity(other, second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
 }
 
 namespace {

@@ -428,16 +428,44 @@ std::string finishInterruptedCommit(const ownedFiles& owned) {
   return finished;
 }
 
+namespace {
+
+// An owned folder is a folder, a link to one, or not there yet. Anything else in
+// its place hides the files it should hold, which would be taken for missing: a
+// file (on Windows a path through it is no path at all), a link to nothing, a
+// folder this user may not open.
+void requireOwnedFolderReadable(const std::string& name) {
+  std::string cause;
+  switch (openRegularFile(name, cause)) {
+    case fileReadOutcome::folder:
+      return;
+    case fileReadOutcome::missing:
+      if (isLink(name)) reportFileFailure(name, "read", cause);
+      return;
+    case fileReadOutcome::read:
+    case fileReadOutcome::tooLarge:
+    case fileReadOutcome::notRegular:
+      reportFileFailure(name, "read", std::make_error_code(std::errc::not_a_directory).message());
+    default:
+      reportFileFailure(name, "read", cause);
+  }
+}
+
+// Found only at its commit, a folder where a new content would wait would stop
+// a run between two steps, or after all its questions.
+void requireNoFolderAt(const std::string& temporary) {
+  if (entryKindOf(temporary) == entryKind::folder) {
+    reportFileFailure(temporary, "written", causeOfOutcome(fileReadOutcome::folder));
+  }
+}
+
+}  // namespace
+
 void requireOwnedFilesReadable() {
   const ownedFiles& owned = heldOwned();
   std::vector<std::string> names = owned.files;
   for (const ownedFolder& folder : owned.folders) {
-    // A file in the folder's place hides the files it should hold, which would
-    // be taken for missing on a system that finds no path through a file.
-    const entryKind kind = entryKindOf(folder.name);
-    if (kind == entryKind::file || kind == entryKind::other) {
-      reportFileFailure(folder.name, "read", std::make_error_code(std::errc::not_a_directory).message());
-    }
+    requireOwnedFolderReadable(folder.name);
     for (const std::string& file : folder.files) names.push_back(folder.name + "/" + file);
   }
   for (const std::string& name : names) {
@@ -447,12 +475,9 @@ void requireOwnedFilesReadable() {
     // be gone: it is not taken for a missing file and made anew.
     if (outcome == fileReadOutcome::missing && isLink(name)) reportFileFailure(name, "read", cause);
     refuseUnreadable(name, outcome, cause);
-    // Found only at its commit, such a folder would stop a run between two steps.
-    const std::string temporary = name + temporaryFileEnding;
-    if (entryKindOf(temporary) == entryKind::folder) {
-      reportFileFailure(temporary, "written", causeOfOutcome(fileReadOutcome::folder));
-    }
+    requireNoFolderAt(name + temporaryFileEnding);
   }
+  requireNoFolderAt(std::string(commitJournalName) + temporaryFileEnding);
 }
 
 void requireWritableWorkingFolder() {
@@ -471,13 +496,19 @@ void requireWritableWorkingFolder() {
 void holdWrite(const std::string& path, std::string bytes) { hold(path, false, false, std::move(bytes)); }
 
 // A file is removed only while it holds what it holds now. A link, or an entry
-// that does not read as a file, has no content to guard and is removed as it
-// is; a folder in the file's place stops the commit before anything is written
-// (`replaceable`).
+// that is no file, has no content to guard and is removed as it is; a folder in
+// the file's place stops the commit before anything is written (`replaceable`).
+// A file there whose content does not read is not removed unseen: the run
+// stops.
 void holdRemoval(const std::string& path) {
+  fileReading itself;
+  itself.followLink = false;
   std::string found;
-  const bool guarded = regularFileContent(path, found);
-  hold(path, true, guarded, std::move(found));
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(path, found, cause, itself);
+  const bool unread = outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed;
+  if (unread && entryKindOf(path) != entryKind::none) reportFileFailure(path, "read", cause);
+  hold(path, true, outcome == fileReadOutcome::read, std::move(found));
 }
 
 void holdFolder(const std::string& path) { holdFolderChange(path, false); }

@@ -89,10 +89,11 @@ std::string finishInterruptedCommit(const ownedFiles& owned);
 // program holds, or one larger than any file a run reads. A run reads or
 // replaces each of them, and none of them may be taken for a missing file (which
 // a run would build anew, or ask for), waited for or read into memory whole. A
-// folder where an owned file's new content would wait is named the same way
-// ("planes.dat.vorn-new could not be written: Is a directory"), and so is a file
-// in an owned folder's place ("DataBackup could not be read: Not a directory").
-// A run asks this before it asks any question or changes anything.
+// folder where an owned file's or the journal's new content would wait is named
+// the same way ("planes.dat.vorn-new could not be written: Is a directory"), and
+// so is anything but a folder, a link to one or nothing in an owned folder's
+// place ("DataBackup could not be read: Not a directory"). A run asks this
+// before it asks any question or changes anything.
 void requireOwnedFilesReadable();
 
 // Vornforge's first step: a working folder in which no file can be made is

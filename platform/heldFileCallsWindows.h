@@ -2,7 +2,12 @@
 // The Windows file calls that another program's hold on a file may refuse for a
 // moment (a sharing or lock violation, or "access denied" while a removal is
 // still pending), tried again as platform/heldFileRetry.h says. Only the
-// platform's Windows files include it, after <windows.h>.
+// platform's Windows files include it.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 #include <chrono>
 
 #include "platform/heldFileRetry.h"

@@ -27,14 +27,6 @@ bool systemFiles::makeFolder(const std::string& folder, std::string& cause) {
   return false;
 }
 
-bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest) {
-  fileReading itself;
-  itself.followLink = false;
-  itself.largest = largest;
-  std::string cause;
-  return readRegularFile(path, content, cause, itself) == fileReadOutcome::read;
-}
-
 std::string folderHolding(const std::string& name) {
   const fs::path parent = systemPath(name).parent_path();
   return parent.empty() ? std::string(".") : pathText(parent);

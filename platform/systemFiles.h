@@ -40,11 +40,6 @@ class systemFiles {
   virtual bool flushFolder(const std::string& folder, std::string& cause);
 };
 
-// The content of the regular file at `path` (not a link, not a folder) as it
-// is on disk; false when there is no such file, it is larger than `largest` or
-// it does not read whole.
-bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest = largestReadFile);
-
 // The folder whose entries hold `name` (relative to the working folder): its
 // parent, or "." for a name of the working folder itself.
 std::string folderHolding(const std::string& name);

@@ -46,7 +46,7 @@ bool readWholeFile(const std::string& path, std::string& content);
 void writeWholeFile(const std::string& path, std::string content);
 
 // Copies `from` to `to` byte for byte, replacing an older copy; false, and
-// nothing changed, when `from` cannot be opened.
+// nothing changed, when `from` is missing.
 bool copyWholeFile(const std::string& from, const std::string& to);
 
 // Removes the file, or a link of that name (never what it points to), when there

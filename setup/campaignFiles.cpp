@@ -22,7 +22,7 @@ std::string folderFromTypedPath(const std::string& typed) {
 
 // A restored file is written line by line, as its owner would write it: the
 // state in the simulator's line ends, every other file with '\n'. False when
-// the backup's file does not open.
+// the backup lacks the file.
 bool readForRestoring(const std::string& from, const std::string& name, std::string& content) {
   const char* const lineEnd = name == stateFileName ? "\r\n" : "\n";
   return forEachTextLine(from, [&](std::string& line) {

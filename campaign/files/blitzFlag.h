@@ -8,7 +8,7 @@ class blitzFlag {
 
   // The flag from the first character of "cBlitz" (set when that digit is not 0;
   // a first line that does not begin with a digit is a damaged file, reported as
-  // "cBlitz file corrupt!", exit code 1). When the file cannot be opened the
+  // "cBlitz file corrupt!", exit code 1). When the file is missing the
   // Blitz question is asked until 'y' or 'n' is typed, and the answer is written.
   // When the console input ends first, the program ends with exit code 1 and
   // "cBlitz" is not written.

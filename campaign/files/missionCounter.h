@@ -5,7 +5,7 @@
 #include <optional>
 
 // The count "MissionCount" holds, read without writing anything (for a run that
-// only looks); empty when the file does not open or holds no count.
+// only looks); empty when the file is missing or holds no count.
 std::optional<int> countedMissions();
 
 class missionCounter {
@@ -16,7 +16,7 @@ class missionCounter {
   // The count from the first line of "MissionCount", which must be a whole
   // decimal number within an int's range (platform/numberText.h); any other line
   // is a damaged file: "MissionCount file corrupt!" is reported and the program
-  // ends with exit code 1. When the file cannot be opened it is written with the
+  // ends with exit code 1. When the file is missing it is written with the
   // count held in memory.
   void read();
   // Rewrites "MissionCount" with the count in decimal and no line end.

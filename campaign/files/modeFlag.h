@@ -8,10 +8,10 @@ class modeFlag {
   // Clear; creates "mode" holding "0" when it is missing, without reading it.
   modeFlag();
 
-  // Writes "mode" (with the flag as it is) when the file cannot be opened.
+  // Writes "mode" (with the flag as it is) when the file is missing.
   void createIfMissing();
   // The flag from the first character of "mode": set when that digit is not 0.
-  // A file that cannot be opened leaves the flag as it is; one whose first line
+  // A missing file leaves the flag as it is; one whose first line
   // does not begin with a digit is damaged: "mode file corrupt!" is reported and
   // the program ends with exit code 1.
   void read();

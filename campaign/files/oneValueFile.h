@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// The file's first line (empty for an empty file); false when it cannot be opened.
+// The file's first line (empty for an empty file); false when it is missing.
 bool readFirstLine(const std::string& path, std::string& line);
 
 // The value of the line's first character as a decimal digit ("10" gives 1);

@@ -9,5 +9,5 @@ class missionText;
 // (the front line has moved over it). Only the group's name picks the planes;
 // ports play no part. The airfield's position is that of the running program's
 // form. Reads "facilities.dat" and "planes.dat" (built from the text's file when
-// they do not open); writes nothing and never makes a plane available again.
+// they are missing); writes nothing and never makes a plane available again.
 void markUnavailablePlanes(campaignWorld& world, const missionText& text);

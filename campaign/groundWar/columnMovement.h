@@ -17,5 +17,5 @@ void turnSupplyColumns(const missionText& text);
 // after first inverting the marks of a column that has turned. The point reached
 // is marked even when the last stretch to it is not covered in full, so a moving
 // column passes at least its current point and the next. Reads "chiefs.dat"
-// (built from "VORNMission.state" when it does not open) and rewrites it.
+// (built from "VORNMission.state" when it is missing) and rewrites it.
 void moveColumns(int minutes);

@@ -14,7 +14,7 @@ class missionText;
 // point each within 1000 m of one of the two, either way round) moves the
 // subcontractor's stock of that factory's sub-assemblies into the factory's
 // inputs. Reads "chiefs.dat" and the production files (built from the text's
-// file when they do not open) and then rewrites "factories.dat" and
+// file when they are missing) and then rewrites "factories.dat" and
 // "subcontractors.dat". At any other hour nothing is read or written.
 void deliverSupplies(const missionText& text, const campaignDate& date);
 
@@ -23,6 +23,6 @@ void deliverSupplies(const missionText& text, const campaignDate& date);
 // scarcest input allows, every product drawing on every input; then each
 // subcontractor's capacity becomes 1.2 times that of the factories it supplies
 // and its output is shared among its sub-assemblies. Reads the production files
-// (built from the text's file when they do not open) and rewrites them at every
+// (built from the text's file when they are missing) and rewrites them at every
 // call, unchanged at any other hour.
 void produceAtFactories(const missionText& text, const campaignDate& date);

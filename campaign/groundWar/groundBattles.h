@@ -9,6 +9,6 @@ class missionText;
 
 // Weighs each column in store order: red tanks count 15 per unit, blue tanks,
 // warships of both sides 20 per unit, artillery pieces not destroyed 40 each.
-// Reads "chiefs.dat" and "static.dat" (built from the text's file when they do
-// not open) and rewrites "chiefs.dat" with every column.
+// Reads "chiefs.dat" and "static.dat" (built from the text's file when they are
+// missing) and rewrites "chiefs.dat" with every column.
 void fightGroundBattles(const missionText& text);

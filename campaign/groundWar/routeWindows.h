@@ -18,5 +18,5 @@ class missionText;
 // travelling back ends in a point with the tail "NoString". A unit whose column
 // has no entry in the store, or whose road has no point, keeps its route.
 // Reads "chiefs.dat" once per non-empty list (built from the text's file when it
-// does not open) and writes nothing.
+// is missing) and writes nothing.
 void refreshRoutes(campaignWorld& world, const missionText& text);

@@ -13,5 +13,5 @@ class missionText;
 // from the first product of each standing factory of its side whose name holds
 // the column's model. At 08:00 with at least one factory it reads and rewrites
 // "planes.dat", "chiefs.dat" and the production files (built from the text's
-// file when they do not open); otherwise it writes nothing.
+// file when they are missing); otherwise it writes nothing.
 void refillFromStock(const missionText& text, const campaignDate& date);

@@ -49,7 +49,7 @@ class pilot {
   // "player": the first group of the air-group store (built from `missionFile`
   // when "planes.dat" is missing) whose name contains the line's text after
   // "  player " up to its first '.'; that text itself when no group does. Empty
-  // when the file does not open or has no such line; the store is then not read.
+  // when the file is missing or has no such line; the store is then not read.
   std::string findSquadron(const std::string& missionFile) const;
   void takeSquadronFrom(const std::string& missionFile);
   // Sets the home airfield to the first airfield (store order) lying less than
@@ -65,11 +65,11 @@ class pilot {
   // with the pilot and relocates him when he switched squadron or side or lost
   // his planes or airfield, leaving the relocation message as his pending
   // message. His initial squadron comes from "DataBackup/VORNMission.state"; in
-  // Vornforge from `fallbackFile` when that does not open, while Vornhold never
+  // Vornforge from `fallbackFile` when that is missing, while Vornhold never
   // reads `fallbackFile`. Nothing happens without "VORNMission.mis". Writes nothing.
   void checkSquadron(const std::string& fallbackFile);
   // The check without a fallback file (Vornhold's own calls): when the backup
-  // state does not open there is no initial squadron, and a pilot found in a
+  // state is missing there is no initial squadron, and a pilot found in a
   // group of the other side is left without a squadron and with the notice that
   // no planes or airfields are left.
   void checkSquadron();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// No name when the file cannot be opened, holds no "player" line, or that line is
+// No name when the file is missing, holds no "player" line, or that line is
 // too short to reach its tenth character. A line of exactly nine characters gives
 // the empty name.
 std::optional<std::string> playerActorName();

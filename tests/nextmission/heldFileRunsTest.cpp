@@ -100,6 +100,9 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
     rows.push_back({"held: " + name + " at a set-up", program::vornforge, name, false, "c\n" + setUpAnswers,
                     name + " could not be read: ", "\n" + pauseLine, true});
   }
+  // On Windows a path through a file is no path: the folder's own check names it.
+  rows.push_back({"a file as the backup folder", program::vornhold, "DataBackup", false, "c\n",
+                  "DataBackup could not be read: ", "\n" + pauseLine, true});
   rows.push_back({"held: the template", program::vornforge, "template.mis", false, "c\n" + setUpAnswers,
                   "The .mis file \"template.mis\" could not be opened: ", "\n\n\n" + pauseLine, false});
   rows.push_back({"held: a backup's file", program::vornforge, "saved/planes.dat", false, "c\n2\nsaved\n",
@@ -116,7 +119,10 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
       fs::create_directory(c.folder);
       restoreSnapshot(c.folder, flown);
       const fs::path entry = c.folder / systemPath(c.row->entry);
-      if (c.row->folder) {
+      if (c.row->entry == "DataBackup") {
+        fs::remove_all(entry);
+        std::ofstream(entry, std::ios::binary) << "notes\n";
+      } else if (c.row->folder) {
         fs::remove(entry);
         fs::create_directory(entry);
       } else if (!fs::exists(entry)) {
@@ -124,7 +130,7 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
       }
       c.before = snapshotOf(c.folder);
       c.hold = std::make_unique<exclusiveHold>();
-      if (!c.row->folder) {
+      if (!c.row->folder && c.row->entry != "DataBackup") {
         ASSERT_TRUE(c.hold->hold(entry, whyNot)) << c.row->what << ": " << whyNot;
       }
       c.run = std::make_unique<programProcess>(pathOf(c.row->run), c.folder);
@@ -170,8 +176,11 @@ TEST(heldFileRuns, aHoldThatEndsWithinTheWaitLetsTheRunGoOn) {
   folder.write("kill.log", hostFile(examples + "/kill.log"));
   exclusiveHold held;
   ASSERT_TRUE(held.hold(folder.path() / "planes.dat", whyNot)) << whyNot;
+  // The run meets the hold as it starts and waits up to 1.375 s for it: a hold
+  // that ends 1.2 s after the start ends within that wait, however long the
+  // program took to start (its output, buffered, cannot tell when it began).
   programProcess vornhold(pathOf(program::vornhold), folder.path());
-  held.releaseAfter(std::chrono::milliseconds(400));
+  held.releaseAfter(std::chrono::milliseconds(1200));
   vornhold.write("c\n");
   EXPECT_EQ(vornhold.finish(), 0) << vornhold.output();
   EXPECT_NE(vornhold.output().find("The next mission file was just saved."), std::string::npos) << vornhold.output();

@@ -192,6 +192,16 @@ TEST(vornholdRoadDeathTest, anEntryThereThatCannotBeReadStopsTheRunBeforeAnyQues
                    "DataBackup could not be read: Not a directory"});
   cases.push_back({"a folder where the new planes.dat would wait", [] { fs::create_directory("planes.dat.vorn-new"); },
                    "planes.dat.vorn-new could not be written: Is a directory"});
+  cases.push_back({"a folder where the new journal would wait",
+                   [] { fs::create_directory("vorn-commit.journal.vorn-new"); },
+                   "vorn-commit.journal.vorn-new could not be written: Is a directory"});
+  cases.push_back({"a link to nothing as the backup folder",
+                   [] {
+                     fs::remove_all("DataBackup");
+                     std::string whyNot;
+                     EXPECT_TRUE(makeFolderLink("gone", "DataBackup", whyNot)) << whyNot;
+                   },
+                   "DataBackup could not be read: No such file or directory"});
 #ifndef _WIN32
   // Root reads every file whatever its permissions: these rows need another user.
   if (::geteuid() != 0) {

@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "platform/commitJournal.h"
 #include "platform/contentChecksum.h"
 #include "platform/fileEntry.h"
@@ -16,6 +20,7 @@
 #include "platform/pathText.h"
 #include "platform/systemFiles.h"
 #include "platform/textFile.h"
+#include "support/exclusiveHold.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
 #include "support/links.h"
@@ -301,6 +306,65 @@ TEST(heldChanges, aFileReplacedByAnotherBeforeItsRemovalIsCommittedStays) {
     if (replacedMeanwhile) {
       EXPECT_EQ(contentOf("log.txt"), "a new flight|");
     }
+  }
+}
+
+// No step is decided on a file that does not read (no right to read it, another
+// program holding it): a removal is not taken for a file of another content, a
+// temporary file not for a damaged one. The run names the file and stops, and a
+// journal waits for the next run.
+TEST(heldChangesDeathTest, aFileThatDoesNotReadStopsTheRunBeforeAStepIsDecidedOnIt) {
+#ifdef _WIN32
+  const auto keepFromReading = [](const std::string& name, exclusiveHold& hold) {
+    std::string whyNot;
+    ASSERT_TRUE(hold.hold(name, whyNot)) << whyNot;
+  };
+#else
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root, who may read any file";
+  const auto keepFromReading = [](const std::string& name, exclusiveHold&) {
+    fs::permissions(name, fs::perms::none);
+  };
+#endif
+  const journalStep guardedRemoval = [] {
+    journalStep step = replacing("log.txt", "a flight\n");
+    step.what = journalStep::kind::remove;
+    step.guarded = true;
+    return step;
+  }();
+  const struct {
+    const char* what;
+    commitJournal journal;  // left by a killed run; none: the unit removes the file
+    const char* unreadable;
+  } cases[] = {
+      {"the removal of a file", {}, "log.txt"},
+      {"a journal's guarded removal", {"next mission", {replacing("a.txt", "new a\n"), guardedRemoval}}, "log.txt"},
+      {"a journal's temporary file", {"next mission", {replacing("a.txt", "new a\n"), guardedRemoval}},
+       "a.txt.vorn-new"},
+  };
+  for (const auto& c : cases) {
+    tempFolder folder;
+    writeOnDisk("log.txt", "a flight\n");
+    writeOnDisk("a.txt", "old a\n");
+    if (!c.journal.steps.empty()) {
+      writeOnDisk("a.txt.vorn-new", "new a\n");
+      writeOnDisk(commitJournalName, journalText(c.journal));
+    }
+    exclusiveHold hold;
+    keepFromReading(c.unreadable, hold);
+    EXPECT_EXIT(
+        {
+          scriptedErrorConsole screen("c\n");
+          heldChanges held(owning({"a.txt", "log.txt"}));
+          removeWholeFile("log.txt");
+          commitHeldChanges();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), std::string("^") + c.unreadable + " could not be read: .+\nPress 'c'")
+        << c.what;
+    hold.release();
+    fs::permissions(c.unreadable, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(folder.read("log.txt"), "a flight\n") << c.what;
+    EXPECT_EQ(folder.exists(commitJournalName), !c.journal.steps.empty()) << c.what;
   }
 }
 

@@ -200,6 +200,8 @@ TEST(vornforgeRoadDeathTest, aTemplateThatIsOneOfTheCampaignsOwnFilesIsRefused) 
          return joinedPath(pathText(folder.path().parent_path()), name) + "/VORNMission.mis";
        },
        nothing},
+      // The same file under the name that bypasses Windows' own reading of names.
+      {[](const tempFolder& folder) { return "\\\\?\\" + pathText(folder.path() / "VORNMission.mis"); }, nothing},
 #endif
   };
   std::string passedOver;
@@ -397,6 +399,9 @@ TEST(vornforgeRoadDeathTest, anEntryThereThatCannotBeReadStopsTheSetUpBeforeAnyQ
   cases.push_back({"a folder as the check of the working folder",
                    [=](const tempFolder&) { aFolder("vorn-write-check.vorn-new"); }, setUp,
                    "^" + banner + "vorn-write-check.vorn-new could not be written: Is a directory" + pause});
+  cases.push_back({"a folder where the journal would wait",
+                   [=](const tempFolder&) { aFolder("vorn-commit.journal.vorn-new"); }, setUp,
+                   "^" + banner + "vorn-commit.journal.vorn-new could not be written: Is a directory" + pause});
   // A campaign in play, set up from the small template: a restore over it would
   // have removed it in its first step.
   cases.push_back({"a restore over a campaign whose backup holds a folder",

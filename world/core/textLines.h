@@ -27,7 +27,7 @@ class textView {
   textView() = default;
   explicit textView(std::shared_ptr<const textFileLines> kept) : kept(std::move(kept)) {}
 
-  // False when the file did not open (an empty file opens).
+  // False when the file is missing (an empty file is there).
   bool opened() const { return kept != nullptr; }
   int count() const { return kept ? static_cast<int>(std::min<std::size_t>(kept->size(), 1u << 30)) : 0; }
   const std::string& at(int i) const {
@@ -49,8 +49,8 @@ void appendCopies(ptrList<std::string, step>& lines, const textView& view) {
   for (int i = 0; i < view.count(); ++i) lines.addCopy(view.at(i));
 }
 
-// Appends every line of the file; false when it cannot be opened (an empty file
-// opens and adds nothing).
+// Appends every line of the file; false when it is missing (an empty file is
+// there and adds nothing).
 template <int step>
 bool readTextLines(const std::string& path, ptrList<std::string, step>& lines) {
   const textView view(cachedTextLines(path));

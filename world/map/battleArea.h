@@ -1,6 +1,6 @@
 #pragma once
 // The map grid of a mission: origin, extent and square size, from the mission's
-// "BattleArea" line. A file that cannot be opened or has no such line leaves the
+// "BattleArea" line. A file that is missing or has no such line leaves the
 // values the caller gave; so does a line whose square size is not a positive
 // number (0, negative, missing or infinite), which would make every square name
 // meaningless. Nothing is reported.

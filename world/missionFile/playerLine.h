@@ -11,7 +11,7 @@
 std::string playerGroupOfLine(const std::string& line);
 
 // The group text of the first line of `missionFile` that holds "player"; empty
-// when the file does not open or has no such line.
+// when the file is missing or has no such line.
 std::string playerGroupText(const std::string& missionFile);
 
 // Whether the group text names the air group `group`: it is part of the group's

@@ -24,7 +24,7 @@ class airGroupStore {
   airGroupStore(const airGroupStore&) = delete;
   airGroupStore& operator=(const airGroupStore&) = delete;
 
-  // Appends the groups of "planes.dat". When that file cannot be opened, builds
+  // Appends the groups of "planes.dat". When that file is missing, builds
   // the groups from `missionFile` (a mission or state file), asking at the console
   // for the data of each new aircraft model and the side of each group whose name
   // does not tell it, unless the run answered that already

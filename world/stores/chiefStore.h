@@ -20,7 +20,7 @@ class chiefStore {
   chiefStore(const chiefStore&) = delete;
   chiefStore& operator=(const chiefStore&) = delete;
 
-  // Appends the columns of "chiefs.dat". When that file cannot be opened, builds
+  // Appends the columns of "chiefs.dat". When that file is missing, builds
   // them from `missionFile` (a mission or state file), asking at the console for
   // the side of each column of an unknown country; a store built with answers is
   // written to "chiefs.dat" at once (`write`), so that no question comes twice in

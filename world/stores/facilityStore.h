@@ -19,7 +19,7 @@ class facilityStore {
   facilityStore(const facilityStore&) = delete;
   facilityStore& operator=(const facilityStore&) = delete;
 
-  // Reads "facilities.dat"; when it does not open, finds the airfields and ports
+  // Reads "facilities.dat"; when it is missing, finds the airfields and ports
   // of `missionFile` instead (reading the air-group store for the start points),
   // writing nothing but "planes.dat" where that read had to ask
   // (`airGroupStore::read`). A damaged file (one of 0 bytes too) prints its report and ends the

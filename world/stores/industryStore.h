@@ -22,7 +22,7 @@ class industryStore {
   industryStore& operator=(const industryStore&) = delete;
 
   // Reads "factories.dat" and "subcontractors.dat" (a missing "subcontractors.dat"
-  // leaves no subcontractors). When "factories.dat" does not open, both lists are
+  // leaves no subcontractors). When "factories.dat" is missing, both lists are
   // built from `missionFile` instead and any "subcontractors.dat" is ignored;
   // nothing is written then but "chiefs.dat" where the column store read for
   // the supply columns had to ask (`chiefStore::read`). A damaged file (one of 0

@@ -1,7 +1,7 @@
 #pragma once
 // The one way a store is read: from its ".dat" file once per version of the files
 // it comes from (the file itself, or the mission file it is built from when the
-// file does not open), the result kept and handed out to every step that only
+// file is missing), the result kept and handed out to every step that only
 // reads it; a step that changes a store copies it (`read`).
 //
 // A store gives only what is its own: its ".dat" file's name, `readFile(lines)`

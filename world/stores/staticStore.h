@@ -21,7 +21,7 @@ class staticStore {
   staticStore& operator=(const staticStore&) = delete;
 
   // Reads "static.dat"; lines that begin with neither "artillery" nor "radar" are
-  // passed over. When the file does not open, takes the "Artillery" and "Radar"
+  // passed over. When the file is missing, takes the "Artillery" and "Radar"
   // lines of `missionFile`'s stationary section instead, without writing anything.
   // A damaged line, or a file of 0 bytes, prints the report and ends the program with exit code 1.
   void read(const std::string& missionFile);
