@@ -310,6 +310,13 @@ TEST(endOfCampaignDeathTest, anEndedCampaignWithoutASoundBackupEndsTheProgramAnd
       {"no mode", without("mode"), incomplete},
       {"no clock", without("campaignTime"), incomplete},
       {"no state", without("VORNMission.state"), incomplete},
+      // There, but not to be read: named, not taken for a backup without it.
+      {"a mode that is a folder",
+       [](const tempFolder&) {
+         fs::remove("DataBackup/mode");
+         fs::create_directory("DataBackup/mode");
+       },
+       "DataBackup.mode could not be read: Is a directory\nPress 'c' and then ENTER to continue!\n"},
       {"an empty state", spoiled("VORNMission.state", ""), "DataBackup.VORNMission.state" + damaged},
       {"a state without its player line",
        spoiled("VORNMission.state", "[MAIN]\r\n  MAP Land$English_Channel_1940\r\n[AirGroups]\r\n  W_RAF_1.01\r\n"),
