@@ -5,6 +5,7 @@
 
 #include "platform/fileEntry.h"
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,7 @@ bool systemFiles::makeFolder(const std::string& folder, std::string& cause) {
   std::error_code error;
   fs::create_directory(systemPath(folder), error);
   if (!error) return true;
-  cause = error.message();
+  cause = systemCause(error);
   return false;
 }
 

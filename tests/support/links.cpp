@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/pathText.h"
+#include "platform/systemCause.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +25,6 @@ namespace fs = std::filesystem;
 #endif
 
 namespace {
-
-std::string causeOf(DWORD error) {
-  std::string cause = std::error_code(static_cast<int>(error), std::system_category()).message();
-  while (!cause.empty() && (cause.back() == '\n' || cause.back() == '\r' || cause.back() == ' ')) cause.pop_back();
-  return cause;
-}
 
 // A system may report a link made and make none (Wine's symbolic links): only a
 // reparse point in the link's place counts.
@@ -73,7 +68,7 @@ bool makeFolderLink(const fs::path& target, const fs::path& link, std::string& w
   absoluteTarget = absoluteTarget.lexically_normal().make_preferred();
   if (error || !CreateDirectoryW(link.c_str(), nullptr)) {
     whyNot = "the folder of the junction " + pathText(link) + " could not be made: " +
-             (error ? error.message() : causeOf(GetLastError()));
+             (error ? systemCause(error) : systemCause(GetLastError()));
     return false;
   }
   const HANDLE folder = CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -91,7 +86,7 @@ bool makeFolderLink(const fs::path& target, const fs::path& link, std::string& w
   if (made && isReparsePoint(link)) return true;
   RemoveDirectoryW(link.c_str());
   whyNot = made ? "folder links cannot be made on this system: it takes a junction but makes a plain folder"
-                : "folder links cannot be made on this system: a junction fails with \"" + causeOf(failure) + "\"";
+                : "folder links cannot be made on this system: a junction fails with \"" + systemCause(failure) + "\"";
   return false;
 }
 
@@ -109,7 +104,7 @@ bool makeFileLink(const fs::path& target, const fs::path& link, std::string& why
   } else if (failure == ERROR_PRIVILEGE_NOT_HELD) {
     whyNot = "file links need the right to make symbolic links on this system";
   } else {
-    whyNot = "file links cannot be made on this system: \"" + causeOf(failure) + "\"";
+    whyNot = "file links cannot be made on this system: \"" + systemCause(failure) + "\"";
   }
   return false;
 }
@@ -119,14 +114,14 @@ bool makeFileLink(const fs::path& target, const fs::path& link, std::string& why
 bool makeFolderLink(const fs::path& target, const fs::path& link, std::string& whyNot) {
   std::error_code error;
   fs::create_directory_symlink(target, link, error);
-  if (error) whyNot = "the link " + pathText(link) + " could not be made: " + error.message();
+  if (error) whyNot = "the link " + pathText(link) + " could not be made: " + systemCause(error);
   return !error;
 }
 
 bool makeFileLink(const fs::path& target, const fs::path& link, std::string& whyNot) {
   std::error_code error;
   fs::create_symlink(target, link, error);
-  if (error) whyNot = "the link " + pathText(link) + " could not be made: " + error.message();
+  if (error) whyNot = "the link " + pathText(link) + " could not be made: " + systemCause(error);
   return !error;
 }
 

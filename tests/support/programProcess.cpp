@@ -1,7 +1,6 @@
 #include "support/programProcess.h"
 
 #include <algorithm>
-#include <system_error>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -21,6 +20,8 @@
 
 extern char** environ;
 #endif
+
+#include "platform/systemCause.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ void closeHandle(std::intptr_t& value) {
   value = -1;
 }
 
-std::string lastError() {
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category()).message();
-}
+std::string lastError() { return systemCause(GetLastError()); }
 
 }  // namespace
 
