@@ -18,11 +18,14 @@ console* activeConsole = nullptr;
 
 console::console(std::istream& input, std::ostream& output) : input_(input), output_(output) {}
 
+console::console(std::istream& input, std::ostream& output, unsigned answersCodePage)
+    : input_(input), output_(output), names_(nameSource::answersInCodePage), answersCodePage_(answersCodePage) {}
+
 console& console::active() {
   static console& standard = []() -> console& {
     useSystemConsole();
     static console standardStreams(std::cin, std::cout);
-    standardStreams.systemConsole_ = true;
+    standardStreams.names_ = nameSource::systemConsole;
     return standardStreams;
   }();
   return activeConsole != nullptr ? *activeConsole : standard;
@@ -91,14 +94,23 @@ std::string console::readLine() {
   return line;
 }
 
-std::string console::readName() {
-  std::string name = readLine();
-  if (systemConsole_ && !typedNameAsText(name)) {
+std::string console::readName() { return asName(readLine()); }
+
+std::string console::readNameWord() { return asName(readWord()); }
+
+std::string console::asName(std::string typed) {
+  bool text = true;
+  switch (names_) {
+    case nameSource::utf8: break;
+    case nameSource::systemConsole: text = typedNameAsText(typed); break;
+    case nameSource::answersInCodePage: text = answeredNameAsText(typed, answersCodePage_); break;
+  }
+  if (!text) {
     output_ << unreadableNameMessage;
     waitForC();
     endProgram(1);
   }
-  return name;
+  return typed;
 }
 
 void console::discardRestOfLine() {

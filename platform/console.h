@@ -12,6 +12,10 @@
 class console {
  public:
   console(std::istream& input, std::ostream& output);
+  // A console whose answers come from a file written in a Windows code page
+  // (1252, 866, 936, ...), as the system's console takes such a file: a name in
+  // it is UTF-8 when it is that, else text of `answersCodePage`.
+  console(std::istream& input, std::ostream& output, unsigned answersCodePage);
 
   // The console the programs talk through: std::cin/std::cout unless replaced.
   static console& active();
@@ -32,13 +36,16 @@ class console {
   int readInt();
   double readDouble();
 
-  // A whole line (a country, rank titles).
+  // A whole line.
   std::string readLine();
-  // The name of a file or folder, typed as a whole line, as UTF-8 text
-  // (platform/pathText.h). A name that is text in no encoding the system's
-  // console may give is reported in one line, and the program ends with exit
-  // code 1.
+  // A name typed as a whole line (a file's or folder's, a country's, a rank's
+  // title), as UTF-8 text (platform/pathText.h), whether it was typed at the
+  // console or given in a file of answers. A name that is text in no encoding
+  // the system's console may give is reported in one line, and the program ends
+  // with exit code 1.
   std::string readName();
+  // The same for a name typed as one word (the pilot's, his service's).
+  std::string readNameWord();
   // Drops the rest of the current input line, up to 256 characters.
   void discardRestOfLine();
 
@@ -59,10 +66,16 @@ class console {
   [[noreturn]] void inputEnded();
   template <typename number>
   number readNumber();
+  std::string asName(std::string typed);
+
+  // How names arrive: as UTF-8 text (the tests' scripts), from the system's
+  // console, or from a file of answers in a given code page.
+  enum class nameSource { utf8, systemConsole, answersInCodePage };
 
   std::istream& input_;
   std::ostream& output_;
-  bool systemConsole_ = false;  // names come in the system console's encoding
+  nameSource names_ = nameSource::utf8;
+  unsigned answersCodePage_ = 0;
   static inline unsigned long long activity_ = 0;
   static inline unsigned long long waits_ = 0;
 };

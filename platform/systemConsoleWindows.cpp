@@ -79,7 +79,11 @@ void useSystemConsole() {
 }
 
 bool typedNameAsText(std::string& name) {
-  return readsConsole || isUtf8Text(name) || textOfCodePage(codePageOf(GetConsoleCP()), name, name);
+  return readsConsole || answeredNameAsText(name, codePageOf(GetConsoleCP()));
+}
+
+bool answeredNameAsText(std::string& name, unsigned codePage) {
+  return isUtf8Text(name) || textOfCodePage(codePage, name, name);
 }
 
 bool textOfCodePage(unsigned codePage, const std::string& bytes, std::string& text) {

@@ -42,18 +42,18 @@ bool pilot::enterOtherCountry() {
   console& dialogue = console::active();
   dialogue.discardRestOfLine();
   dialogue.print("\nPlease enter the name of the country You wish to fly for:\n");
-  const std::string country = dialogue.readLine();
+  const std::string country = dialogue.readName();
   dialogue.print(
       "\nPlease enter the abberviation of the Country and the\n"
       "service, for instance \"ija\" for Imperial Japanese navy:\n");
-  nation_ = dialogue.readWord();
+  nation_ = dialogue.readNameWord();
   dialogue.print(
       "\nNow, You will need to enter the ranks successively\n"
       "from HIGHEST to LOWEST. You can only have 10 ranks!\n\n");
   for (int i = 0; i < rankCount; ++i) {
     dialogue.discardRestOfLine();
     dialogue.print("\nNext rank: ");
-    ranks_[i] = dialogue.readLine();
+    ranks_[i] = dialogue.readName();
     rankIndex_ = i;
     if (i == rankCount - 1) break;
     dialogue.print(

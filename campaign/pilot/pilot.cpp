@@ -99,7 +99,7 @@ void pilot::write() const {
 void pilot::askName() {
   console& dialogue = console::active();
   dialogue.print("\nPlease type the name of the pilot:\n");
-  name_ = dialogue.readWord();
+  name_ = dialogue.readNameWord();
 }
 
 int pilot::lowestRankIndex() const {

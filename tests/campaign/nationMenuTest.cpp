@@ -4,6 +4,7 @@
 #include <string>
 
 #include "campaign/pilot/pilot.h"
+#include "platform/systemConsole.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
 
@@ -159,6 +160,23 @@ TEST(nationMenu, anUnhappyAnswerShowsTheMenuAgainAndTypedTitlesBeyondTheNewTable
   const std::string printed = script.printed();
   EXPECT_EQ(printed.substr(printed.size() - saved.size()), saved);
   EXPECT_EQ(printed.find(saved), printed.size() - saved.size()) << "said once, at the end";
+}
+
+// Another country's name, its service and its ranks given in a file of answers
+// in the console's code page are kept as UTF-8 text, as typed at the console.
+TEST(nationMenu, anotherCountryFromAFileOfAnswersInACodePageIsKeptAsUtf8) {
+  std::string letter;
+  if (!textOfCodePage(1252, "\xFC", letter)) GTEST_SKIP() << "no code pages on this system";
+  tempFolder folder;
+  scriptedConsole script("6\n\xD6sterreich\n\xF6" "bh\nG\xE9n\xE9ral\nn\nCapitaine\ny\n1\ny\n", 1252);
+  pilot chosen;
+  chosen.chooseNation();
+  EXPECT_NE(script.printed().find("fly for \xC3\x96sterreich\n"), std::string::npos);
+  EXPECT_EQ(chosen.nation(), "\xC3\xB6" "bh");
+  chosen.write();
+  EXPECT_EQ(folder.read("ranks"),
+            "G\xC3\xA9n\xC3\xA9ral\nCapitaine\nNoString\nNoString\nNoString\nNoString\nNoString\nNoString\n"
+            "NoString\nNoString\n");
 }
 
 using nationMenuDeathTest = ::testing::Test;

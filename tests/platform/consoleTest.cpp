@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/damagedFileReport.h"
@@ -97,6 +99,22 @@ TEST(consoleDeathTest, aQuestionWithoutInputEndsTheProgramWithCodeOne) {
   }
 }
 
+// A name that is neither UTF-8 nor text of the code page of the file of answers
+// (a lead byte of code page 936 without the byte it needs) is refused after
+// the pause, whether typed as a line or as a word.
+TEST(consoleDeathTest, aNameThatIsNoTextEndsTheProgramWithCodeOne) {
+  for (const auto ask : {&console::readName, &console::readNameWord}) {
+    EXPECT_EXIT(
+        {
+          std::istringstream answers("\xD6\nc\n");
+          console fromFile(answers, std::cerr, 936);
+          console::setActive(&fromFile);
+          (fromFile.*ask)();
+        },
+        ::testing::ExitedWithCode(1), "name typed could not be read: it is neither UTF-8 nor text");
+  }
+}
+
 TEST(console, aDamagedFileReportHasItsFixedShape) {
   EXPECT_EQ(damagedFileText("planes.dat file corrupt!"),
             "\n\nplanes.dat file corrupt!\n\nPlease delete it and run the application again.\n\n"
@@ -123,6 +141,18 @@ TEST(console, aNameIsTheWholeLineAsTyped) {
   scriptedConsole script("\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis\r\n Sicherung Fl\xC3\xBCge\\\n");
   EXPECT_EQ(script.dialogue().readName(), "\xD0\x91\xD0\xB8\xD1\x82\xD0\xB2\xD0\xB0.mis");
   EXPECT_EQ(script.dialogue().readName(), " Sicherung Fl\xC3\xBCge\\");
+}
+
+// A name from a file of answers is taken as UTF-8 when it is that, else in the
+// file's code page; either way it becomes the same UTF-8 text.
+TEST(console, aNameFromAFileOfAnswersIsUtf8OrTextOfItsCodePage) {
+  std::string text;
+  if (!textOfCodePage(1252, "Fl\xFCge", text)) GTEST_SKIP() << "no code pages on this system";
+  scriptedConsole script("Fl\xFCge.mis\r\n M\xFCller rest\nFl\xC3\xBCge\n", 1252);
+  EXPECT_EQ(script.dialogue().readName(), "Fl\xC3\xBCge.mis");
+  EXPECT_EQ(script.dialogue().readNameWord(), "M\xC3\xBCller");
+  script.dialogue().discardRestOfLine();
+  EXPECT_EQ(script.dialogue().readName(), "Fl\xC3\xBCge");
 }
 
 // A name given to the programs as a file of answers in the console's code page

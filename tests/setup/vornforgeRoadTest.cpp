@@ -14,6 +14,7 @@
 #include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
 #include "platform/pathText.h"
+#include "platform/systemConsole.h"
 #include "support/exampleSetUpAnswers.h"
 #include "support/faultyFiles.h"
 #include "support/folderSnapshot.h"
@@ -339,6 +340,38 @@ TEST(vornforgeRoad, aTemplateAndABackupFolderNamedInOtherLettersSetUpAndRestoreT
   EXPECT_EQ(printed.find("doesn' t contain a campaign backup"), std::string::npos);
   EXPECT_EQ(folder.read("VORNMission.state"), setUpState);
   EXPECT_EQ(folder.read("DataBackup/VORNMission.state"), setUpState);
+}
+
+// A pilot's name given in a file of answers, in the console's code page or in
+// UTF-8, is kept in his log book as the UTF-8 text that the name typed at the
+// console gives: one form whatever wrote the file.
+TEST(vornforgeRoad, aPilotsNameFromAFileOfAnswersIsKeptAsUtf8WhateverItsCodePage) {
+  std::string letter;
+  if (!textOfCodePage(1252, "\xFC", letter)) GTEST_SKIP() << "no code pages on this system";
+  const std::string mueller = "M\xC3\xBCller";                                      // "Müller"
+  const std::string cyrillic = "\xD0\x9C\xD1\x8E\xD0\xBB\xD0\xBB\xD0\xB5\xD1\x80";  // "Мюллер"
+  const std::string chinese = "\xE7\xB1\xB3\xE5\x8B\x92";                         // "米勒"
+  const struct {
+    unsigned codePage;
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {1252, "M\xFCller", mueller},
+      {866, "\x8C\xEE\xAB\xAB\xA5\xE0", cyrillic},
+      {936, "\xC3\xD7\xC0\xD5", chinese},
+      // UTF-8, although its bytes are also text of the code page.
+      {1252, mueller, mueller},
+      {936, cyrillic, cyrillic},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    tempFolder folder;
+    folder.write("template.mis", windowsLines(worldTemplateLines()));
+    scriptedConsole screen(freshSetUpAnswers("template.mis", worldTemplateAnswers(), c.typed), c.codePage);
+    ASSERT_EQ(runVornforge(), 0) << screen.printed();
+    const std::string logBook = folder.read("pilotLogBook");
+    EXPECT_EQ(logBook.substr(0, logBook.find('\n')), c.kept);
+  }
 }
 
 // The console window closed at the edit pause: a set-up, or a restore, whose

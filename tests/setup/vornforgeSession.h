@@ -121,9 +121,11 @@ inline const std::set<std::string> backupFiles = {
     "planes.dat",   "static.dat", "VORNMission.state", "subcontractors.dat", "cBlitz"};
 
 // A fresh set-up of a template with one answer line per aircraft model to ask
-// about: Blitz no, start 12 August 1940, Great Britain, pilot Smith, four pauses.
-inline std::string freshSetUpAnswers(const std::string& templateName, const std::string& planeAnswers) {
-  return "1\n" + templateName + "\nn\n" + planeAnswers + "1940 8 12\n1\nSmith\nc\nc\nc\nc\n";
+// about: Blitz no, start 12 August 1940, Great Britain, the pilot (Smith), four
+// pauses.
+inline std::string freshSetUpAnswers(const std::string& templateName, const std::string& planeAnswers,
+                                     const std::string& pilotName = "Smith") {
+  return "1\n" + templateName + "\nn\n" + planeAnswers + "1940 8 12\n1\n" + pilotName + "\nc\nc\nc\nc\n";
 }
 
 // Runs the road on the answers; the exit code of an ordinary end.

@@ -7,6 +7,11 @@ scriptedConsole::scriptedConsole(const std::string& answers)
   console::setActive(&wrapped);
 }
 
+scriptedConsole::scriptedConsole(const std::string& answers, unsigned answersCodePage)
+    : input(answers), wrapped(input, output, answersCodePage) {
+  console::setActive(&wrapped);
+}
+
 scriptedConsole::~scriptedConsole() { console::setActive(nullptr); }
 
 scriptedErrorConsole::scriptedErrorConsole(const std::string& answers)

@@ -9,6 +9,9 @@
 class scriptedConsole {
  public:
   explicit scriptedConsole(const std::string& answers = "");
+  // Answers as a file of answers written in a Windows code page gives them: the
+  // names in them are taken as the system's console takes such a file's.
+  scriptedConsole(const std::string& answers, unsigned answersCodePage);
   ~scriptedConsole();
   scriptedConsole(const scriptedConsole&) = delete;
   scriptedConsole& operator=(const scriptedConsole&) = delete;
