@@ -4,10 +4,9 @@
 // Console questions are answered from standard input; the campaign clock and the
 // pilot's files are set up here, and the columns' route windows set before each
 // write. Prints the number of lines of each written file.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "campaign/files/modeFlag.h"
 #include "campaign/groundWar/airfieldAvailability.h"
@@ -21,6 +20,7 @@
 #include "output/missionWriter.h"
 #include "platform/calendar.h"
 #include "platform/numberText.h"
+#include "platform/programArguments.h"
 #include "platform/textFile.h"
 
 namespace {
@@ -50,21 +50,23 @@ int lineCount(const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  const std::vector<std::string> arguments = programArguments(argc, argv);
+  if (arguments.size() != 2) {
     std::cerr << "usage: outputprobe MISSION-FILE\n";
     return 2;
   }
   // A mission that cannot be read would pass for an empty world.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(argv[1], error) || !std::ifstream(argv[1])) {
-    std::cerr << "outputprobe: cannot open " << argv[1] << "\n";
+  const std::string& mission = arguments[1];
+  std::string cause;
+  if (!regularFileOpens(mission, cause)) {
+    std::cerr << "outputprobe: cannot open " << mission << "\n";
     return 1;
   }
-  setUpCampaignFiles(argv[1]);
+  setUpCampaignFiles(mission);
   modeFlag mode;
   {
-    campaignWorld world(argv[1]);
-    const missionText text(argv[1]);
+    campaignWorld world(mission);
+    const missionText text(mission);
     refreshRoutes(world, text);
     mode.set(1);
     writeMission(world, text, mode);

@@ -1,11 +1,19 @@
 # Runs the output probe on a mission file in a fresh folder, with console answers
 # from a file, and fails unless it ends with code 0, reports all three files and
 # asked no aircraft question twice.
-# Variables: PROBE, MISSION, ANSWERS, WORK, EMULATOR (may be empty).
+# With MISSION_NAME the mission is copied into the folder under that name, and
+# the probe is given the name, as a user in that folder types it.
+# Variables: PROBE, MISSION, ANSWERS, WORK, EMULATOR (may be empty), MISSION_NAME
+# (optional).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(given "${MISSION}")
+if(MISSION_NAME)
+  file(COPY_FILE "${MISSION}" "${WORK}/${MISSION_NAME}")
+  set(given "${MISSION_NAME}")
+endif()
 execute_process(
-  COMMAND ${EMULATOR} "${PROBE}" "${MISSION}"
+  COMMAND ${EMULATOR} "${PROBE}" "${given}"
   INPUT_FILE "${ANSWERS}"
   WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE printed
