@@ -109,7 +109,7 @@ TEST(vornholdRoadDeathTest, anEventLogOrStateThatCannotBeReadStopsTheRunBeforeIt
                      step.target = "planes.dat";
                      step.size = 3;
                      step.checksum = contentChecksum("new");
-                     std::ofstream(commitJournalName, std::ios::binary) << journalText({"next mission", {step}});
+                     std::ofstream(systemPath(commitJournalName), std::ios::binary) << journalText({"next mission", {step}});
                      makeOversizedFile(temporaryOf(step));
                    },
                    "vorn-commit.journal could not be carried out: planes.dat.vorn-new does not hold its new content",

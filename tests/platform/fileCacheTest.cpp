@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/pathText.h"
 #include "platform/textFile.h"
 #include "support/scriptedConsole.h"
 #include "support/tempFolder.h"
@@ -23,11 +24,11 @@ std::string contentOf(const std::string& path) {
 
 // Changes the file behind the programs' back, as another program would.
 void writeOnDisk(const std::string& path, const std::string& content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(systemPath(path), std::ios::binary | std::ios::trunc);
   file << content;
 }
 
-void setModified(const std::string& path, fs::file_time_type when) { fs::last_write_time(path, when); }
+void setModified(const std::string& path, fs::file_time_type when) { fs::last_write_time(systemPath(path), when); }
 
 }  // namespace
 

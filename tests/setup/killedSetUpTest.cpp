@@ -16,6 +16,7 @@
 #include "campaign/files/campaignFileSet.h"
 #include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "support/exampleSetUpAnswers.h"
 #include "support/faultyFiles.h"
@@ -63,7 +64,7 @@ void runVornforgeFrom(const tempFolder& folder, const folderSnapshot& start, con
 
 void sweepVornforge(faultyFiles::fault kind) {
   tempFolder folder;
-  std::ifstream example(examples + "/template.mis", std::ios::binary);
+  std::ifstream example(systemPath(examples + "/template.mis"), std::ios::binary);
   std::ostringstream text;
   text << example.rdbuf();
   folderSnapshot start;

@@ -17,7 +17,7 @@ using namespace vornforgeSession;
 
 namespace {
 
-const fs::path realMissions = VORN_REAL_MISSIONS_DIR;
+const fs::path realMissions = systemPath(VORN_REAL_MISSIONS_DIR);
 
 // One answer line (a fighter's data) for each aircraft model of the mission, in
 // the order the models first appear: the questions the set-up asks.

@@ -30,7 +30,7 @@ using namespace vornforgeSession;
 
 namespace {
 
-const fs::path examples = VORN_EXAMPLES_DIR;
+const fs::path examples = systemPath(VORN_EXAMPLES_DIR);
 
 std::string withoutCarriageReturns(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());

@@ -14,20 +14,21 @@
 
 #include "platform/commitJournal.h"
 #include "platform/heldChanges.h"
+#include "platform/pathText.h"
 #include "setup/vornforgeRoad.h"
 #include "support/tempFolder.h"
 
 // Whether the working folder holds the journal of a set-up's last commit, which
 // the next Vornforge finishes and then only tells of.
 inline bool setUpsLastCommitLeft() {
-  std::ifstream file(commitJournalName, std::ios::binary);
+  std::ifstream file(systemPath(commitJournalName), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   commitJournal journal;
   return readJournalText(text, journal) && journal.label == firstMissionCommit;
 }
 
 inline std::string exampleSetUpAnswers(const std::string& examplesFolder, const tempFolder& folder) {
-  std::ifstream file(examplesFolder + "/vornforge-answers.txt", std::ios::binary);
+  std::ifstream file(systemPath(examplesFolder + "/vornforge-answers.txt"), std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   if (setUpsLastCommitLeft()) return "c\n";

@@ -108,7 +108,7 @@ void restoreSnapshot(const fs::path& folder, const folderSnapshot& snapshot) {
     fs::remove_all(entry.path());
   }
   for (const auto& [name, what] : snapshot.entries) {
-    const fs::path path = folder / name;
+    const fs::path path = folder / systemPath(name);
     if (startsWith(what, "folder ")) fs::create_directories(path);
     if (startsWith(what, linkMark)) {
       fs::create_directories(path.parent_path());
@@ -126,7 +126,7 @@ void restoreSnapshot(const fs::path& folder, const folderSnapshot& snapshot) {
 #endif
   }
   for (const auto& [name, content] : snapshot) {
-    const fs::path file = folder / name;
+    const fs::path file = folder / systemPath(name);
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
   }
@@ -134,7 +134,7 @@ void restoreSnapshot(const fs::path& folder, const folderSnapshot& snapshot) {
   for (auto entry = snapshot.entries.rbegin(); entry != snapshot.entries.rend(); ++entry) {
     const std::string& what = entry->second;
     if (startsWith(what, "folder ") || startsWith(what, "file ") || startsWith(what, "pipe ")) {
-      fs::permissions(folder / entry->first, permsOf(what));
+      fs::permissions(folder / systemPath(entry->first), permsOf(what));
     }
   }
 }

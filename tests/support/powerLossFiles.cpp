@@ -265,5 +265,5 @@ std::vector<diskImage> crashStatesOf(const fs::path& record) {
 
 void restoreImage(const fs::path& folder, const diskImage& image) {
   restoreSnapshot(folder, image.files);
-  for (const std::string& name : image.folders) fs::create_directories(folder / name);
+  for (const std::string& name : image.folders) fs::create_directories(folder / systemPath(name));
 }

@@ -21,6 +21,7 @@
 extern char** environ;
 #endif
 
+#include "platform/pathText.h"
 #include "platform/systemCause.h"
 
 namespace {
@@ -87,7 +88,7 @@ programProcess::programProcess(const std::string& program, const std::filesystem
   startup.hStdInput = childInput;
   startup.hStdOutput = childOutput;
   startup.hStdError = errors;
-  const std::wstring application = std::filesystem::path(program).make_preferred().wstring();
+  const std::wstring application = systemPath(program).make_preferred().wstring();
   std::wstring commandLine = L"\"" + application + L"\"";
   PROCESS_INFORMATION started = {};
   // Without a console of its own: its standard handles are the pipes.
