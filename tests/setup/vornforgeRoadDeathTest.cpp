@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -225,132 +227,171 @@ TEST(vornforgeRoadDeathTest, aTemplateThatIsOneOfTheCampaignsOwnFilesIsRefused) 
   if (!passedOver.empty()) GTEST_SKIP() << passedOver;
 }
 
-// A template or a backup that cannot make a campaign is refused before anything
-// is written: one line that names the problem, exit code 1, the folder as it was.
-// A restore's message that a file is missing or cannot be read comes without a
-// pause, as its "no backup" message always has; a damaged file of the backup is
-// reported as damaged files are, with their pause.
-TEST(vornforgeRoadDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAndWritesNothing) {
-  const std::string withStrangePlayer = [] {
+namespace {
+
+using folderSpoil = std::function<void(const tempFolder&)>;
+
+const folderSpoil none = [](const tempFolder&) {};
+
+folderSpoil aTemplate(std::string content) {
+  return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
+}
+
+// The small template whose player line names no group of it.
+folderSpoil aTemplateWithAStrangePlayer() {
+  return [](const tempFolder& folder) {
     templateMissionParts mission;
     replaceLine(mission.main, "player W_RAF_1.000", "player Nobody.000");
-    return windowsLines(mission.text());
-  }();
-  const auto backupWithout = [](const char* missing) {
-    return [missing](const tempFolder& folder) {
-      fs::create_directory("saved");
-      for (const char* name : {"VORNMission.state", "campaignTime", "mode"}) {
-        if (std::string(name) != missing) folder.write(std::string("saved/") + name, "0\n");
-      }
-    };
+    folder.write("plan.mis", windowsLines(mission.text()));
   };
-  // A backup that a restore takes, but for one file.
-  const auto backupWith = [](const char* name, std::string content) {
-    return [name, content](const tempFolder& folder) {
-      fs::create_directory("saved");
-      folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n[AirGroups]\r\n  W_RAF_1.01\r\n");
-      folder.write("saved/campaignTime", "713606400\n713606400\n1\n0\n224\n92\n");
-      folder.write("saved/mode", "0");
-      folder.write("saved/cBlitz", "0");
-      folder.write(std::string("saved/") + name, content);
-    };
+}
+
+// A backup in "saved" of only the state, the clock and the mode, but for `missing`.
+folderSpoil backupWithout(const char* missing) {
+  return [missing](const tempFolder& folder) {
+    fs::create_directory("saved");
+    for (const char* name : {"VORNMission.state", "campaignTime", "mode"}) {
+      if (std::string(name) != missing) folder.write(std::string("saved/") + name, "0\n");
+    }
   };
-  const std::string cannotRestore = " file corrupt!\n\nThis backup cannot be restored. Nothing was written.\n\n";
-  const auto aTemplate = [](std::string content) {
-    return [content](const tempFolder& folder) { folder.write("plan.mis", content); };
+}
+
+// A backup that a restore takes, but for one file.
+folderSpoil backupWith(const char* name, std::string content) {
+  return [name, content](const tempFolder& folder) {
+    fs::create_directory("saved");
+    folder.write("saved/VORNMission.state", "[MAIN]\r\n  player W_RAF_1.010\r\n[AirGroups]\r\n  W_RAF_1.01\r\n");
+    folder.write("saved/campaignTime", "713606400\n713606400\n1\n0\n224\n92\n");
+    folder.write("saved/mode", "0");
+    folder.write("saved/cBlitz", "0");
+    folder.write(std::string("saved/") + name, content);
   };
-  const auto none = [](const tempFolder&) {};
-  // A campaign in play, set up from the small template: refused, the new one
-  // must leave it as it was.
-  const auto inPlay = [](std::function<void(const tempFolder&)> spoil) {
-    return [spoil](const tempFolder& folder) {
-      folder.write("template.mis", windowsLines(worldTemplateLines()));
-      std::string printed;
-      ASSERT_EQ(runSession(freshSetUpAnswers("template.mis", worldTemplateAnswers()), printed), 0);
-      spoil(folder);
-    };
+}
+
+// A campaign in play, set up from the small template: refused, the new one
+// must leave it as it was.
+folderSpoil inPlay(folderSpoil spoil) {
+  return [spoil](const tempFolder& folder) {
+    folder.write("template.mis", windowsLines(worldTemplateLines()));
+    std::string printed;
+    ASSERT_EQ(runSession(freshSetUpAnswers("template.mis", worldTemplateAnswers()), printed), 0);
+    spoil(folder);
   };
+}
+
+}  // namespace
+
+struct setUpRefusal {
+  const char* name;
+  const char* what;
+  folderSpoil spoil;
+  std::string answers;
+  std::string line;  // what the program prints last, before any pause
+};
+
+void PrintTo(const setUpRefusal& c, std::ostream* out) { *out << c.what; }
+
+// Each refusal is a test of its own: where a death test starts the test program
+// anew (Windows), that start makes its own case's folder only, not those of
+// every case before it too.
+std::vector<setUpRefusal> setUpRefusals() {
   static const char bytes[] = "\x01\xff\x7f junk\0 [Chiefs]\r\nplayer x\r\n";
   const std::string opened = "\n\nThe .mis file \"";
-  const struct {
-    const char* what;
-    std::function<void(const tempFolder&)> spoil;
-    std::string answers;
-    std::string line;  // what the program prints last, before any pause
-  } cases[] = {
-      {"a missing template", none, "1\nplan.mis\nc\n", opened + "plan.mis\" could not be opened: No such file or directory"},
-      {"a folder as template", [](const tempFolder&) { fs::create_directory("plan.mis"); }, "1\nplan.mis\nc\n",
-       opened + "plan.mis\" could not be opened: Is a directory"},
-      {"an empty name", none, "1\n\nc\n", opened + "\" could not be opened: No such file or directory"},
+  const std::string cannotRestore = " file corrupt!\n\nThis backup cannot be restored. Nothing was written.\n\n";
+  return {
+      {"missingTemplate", "a missing template", none, "1\nplan.mis\nc\n",
+       opened + "plan.mis\" could not be opened: No such file or directory"},
+      {"folderAsTemplate", "a folder as template", [](const tempFolder&) { fs::create_directory("plan.mis"); },
+       "1\nplan.mis\nc\n", opened + "plan.mis\" could not be opened: Is a directory"},
+      {"emptyName", "an empty name", none, "1\n\nc\n", opened + "\" could not be opened: No such file or directory"},
 #ifndef _WIN32
       // Windows drops a trailing blank from a name, and has no such device.
-      {"a trailing blank", aTemplate(windowsLines(worldTemplateLines())), "1\nplan.mis \nc\n",
+      {"trailingBlank", "a trailing blank", aTemplate(windowsLines(worldTemplateLines())), "1\nplan.mis \nc\n",
        opened + "plan.mis \" could not be opened: No such file or directory"},
-      {"a device", none, "1\n/dev/zero\nc\n", opened + "/dev/zero\" could not be opened: it is not a regular file"},
+      {"device", "a device", none, "1\n/dev/zero\nc\n",
+       opened + "/dev/zero\" could not be opened: it is not a regular file"},
 #endif
-      {"a template too large", [](const tempFolder&) { makeOversizedFile("plan.mis"); }, "1\nplan.mis\nc\n",
-       opened + "plan.mis\" could not be opened: File too large"},
-      {"a backup with a file too large",
-       [&](const tempFolder& folder) {
+      {"templateTooLarge", "a template too large", [](const tempFolder&) { makeOversizedFile("plan.mis"); },
+       "1\nplan.mis\nc\n", opened + "plan.mis\" could not be opened: File too large"},
+      {"backupWithAFileTooLarge", "a backup with a file too large",
+       [](const tempFolder& folder) {
          backupWithout("")(folder);
          makeOversizedFile("saved/planes.dat");
        },
        "2\nsaved\n", "planes.dat could not be read: File too large\n\n"},
-      {"a database too large in the working folder", [](const tempFolder&) { makeOversizedFile("static.dat"); },
-       "1\nplan.mis\nc\n", "static.dat could not be read: File too large\n"},
-      {"only a player line", aTemplate("  player x.000\r\n"), "1\nplan.mis\nc\n", noPilot},
-      {"bytes and a player line", aTemplate(std::string(bytes, sizeof bytes - 1)),
+      {"databaseTooLarge", "a database too large in the working folder",
+       [](const tempFolder&) { makeOversizedFile("static.dat"); }, "1\nplan.mis\nc\n",
+       "static.dat could not be read: File too large\n"},
+      {"onlyAPlayerLine", "only a player line", aTemplate("  player x.000\r\n"), "1\nplan.mis\nc\n", noPilot},
+      {"bytesAndAPlayerLine", "bytes and a player line", aTemplate(std::string(bytes, sizeof bytes - 1)),
        "1\nplan.mis\nc\n", noPilot},
-      {"a player of no group of the template", aTemplate(withStrangePlayer), "1\nplan.mis\nc\n", noPilot},
-      {"a folder without a backup", [](const tempFolder&) { fs::create_directory("saved"); }, "2\nsaved\n",
-       "\n\nThe folder specified:\nsaved\ndoesn' t contain a campaign backup!\n\n"},
-      {"a backup without its clock", backupWithout("campaignTime"), "2\nsaved\n",
+      {"playerOfNoGroup", "a player of no group of the template", aTemplateWithAStrangePlayer(), "1\nplan.mis\nc\n",
+       noPilot},
+      {"folderWithoutABackup", "a folder without a backup", [](const tempFolder&) { fs::create_directory("saved"); },
+       "2\nsaved\n", "\n\nThe folder specified:\nsaved\ndoesn' t contain a campaign backup!\n\n"},
+      {"backupWithoutItsClock", "a backup without its clock", backupWithout("campaignTime"), "2\nsaved\n",
        "could not be read: No such file or directory\n\n"},
-      {"a backup without its mode", backupWithout("mode"), "2\nsaved\n",
+      {"backupWithoutItsMode", "a backup without its mode", backupWithout("mode"), "2\nsaved\n",
        "could not be read: No such file or directory\n\n"},
-      {"a backup whose planes.dat is a folder",
-       [&](const tempFolder& folder) {
+      {"backupWhosePlanesDatIsAFolder", "a backup whose planes.dat is a folder",
+       [](const tempFolder& folder) {
          backupWithout("")(folder);
          fs::create_directory("saved/planes.dat");
        },
        "2\nsaved\n", "planes.dat could not be read: Is a directory\n\n"},
 #ifndef _WIN32
-      {"a backup whose planes.dat is a pipe",
-       [&](const tempFolder& folder) {
+      {"backupWhosePlanesDatIsAPipe", "a backup whose planes.dat is a pipe",
+       [](const tempFolder& folder) {
          backupWithout("")(folder);
          ::mkfifo("saved/planes.dat", 0644);
        },
        "2\nsaved\n", "planes.dat could not be read: it is not a regular file\n\n"},
-      {"a pipe in place of the Blitz setting", [](const tempFolder&) { ::mkfifo("cBlitz", 0644); }, "1\nplan.mis\nc\n",
+      {"pipeInPlaceOfTheBlitzSetting", "a pipe in place of the Blitz setting",
+       [](const tempFolder&) { ::mkfifo("cBlitz", 0644); }, "1\nplan.mis\nc\n",
        "old campaign.\n\ncBlitz could not be read: it is not a regular file\n"},
 #endif
       // Damaged as the programs would find it once restored: named where it lies.
-      {"a backup whose state is empty", backupWith("VORNMission.state", ""), "2\nsaved\n",
-       "saved.VORNMission.state" + cannotRestore},
-      {"a backup whose state has no player line",
+      {"backupWhoseStateIsEmpty", "a backup whose state is empty", backupWith("VORNMission.state", ""),
+       "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
+      {"backupWhoseStateHasNoPlayerLine", "a backup whose state has no player line",
        backupWith("VORNMission.state", "[MAIN]\r\n  MAP Land$English_Channel_1940\r\n[AirGroups]\r\n  W_RAF_1.01\r\n"),
        "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
-      {"a backup whose state is cut after its map line",
+      {"backupWhoseStateIsCutAfterItsMapLine", "a backup whose state is cut after its map line",
        backupWith("VORNMission.state", "[PARTS]\r\n  core.100\r\n[MAIN]\r\n  MAP Land$English_Channel_1940\r\n"),
        "2\nsaved\n", "saved.VORNMission.state" + cannotRestore},
-      {"a backup that cannot be restored over a campaign in play", inPlay(backupWith("campaignTime", "")),
-       "c\n2\nsaved\n", "saved.campaignTime" + cannotRestore},
-      {"a template without a pilot over a campaign in play", inPlay(aTemplate(withStrangePlayer)),
-       "c\n1\nplan.mis\nc\n", noPilot},
-      {"a backup whose clock is empty", backupWith("campaignTime", ""), "2\nsaved\n",
+      {"backupOverACampaignInPlay", "a backup that cannot be restored over a campaign in play",
+       inPlay(backupWith("campaignTime", "")), "c\n2\nsaved\n", "saved.campaignTime" + cannotRestore},
+      {"templateWithoutAPilotOverACampaignInPlay", "a template without a pilot over a campaign in play",
+       inPlay(aTemplateWithAStrangePlayer()), "c\n1\nplan.mis\nc\n", noPilot},
+      {"backupWhoseClockIsEmpty", "a backup whose clock is empty", backupWith("campaignTime", ""), "2\nsaved\n",
        "saved.campaignTime" + cannotRestore},
-      {"a backup whose mode is no digit", backupWith("mode", "x\n"), "2\nsaved\n", "saved.mode" + cannotRestore},
-      {"a backup whose Blitz setting is no digit", backupWith("cBlitz", "yes\n"), "2\nsaved\n",
-       "saved.cBlitz" + cannotRestore},
-      {"a backup with a damaged database", backupWith("static.dat", "artillery Static1 too few words\n"), "2\nsaved\n",
-       "saved.static.dat" + cannotRestore},
+      {"backupWhoseModeIsNoDigit", "a backup whose mode is no digit", backupWith("mode", "x\n"), "2\nsaved\n",
+       "saved.mode" + cannotRestore},
+      {"backupWhoseBlitzSettingIsNoDigit", "a backup whose Blitz setting is no digit", backupWith("cBlitz", "yes\n"),
+       "2\nsaved\n", "saved.cBlitz" + cannotRestore},
+      {"backupWithADamagedDatabase", "a backup with a damaged database",
+       backupWith("static.dat", "artillery Static1 too few words\n"), "2\nsaved\n", "saved.static.dat" + cannotRestore},
   };
-  for (const auto& c : cases) {
-    tempFolder folder;
-    c.spoil(folder);
-    expectRefusedUnchanged(folder, c.answers, c.line, c.what);
-  }
 }
+
+class vornforgeRefusalDeathTest : public ::testing::TestWithParam<setUpRefusal> {};
+
+// A template or a backup that cannot make a campaign is refused before anything
+// is written: one line that names the problem, exit code 1, the folder as it was.
+// A restore's message that a file is missing or cannot be read comes without a
+// pause, as its "no backup" message always has; a damaged file of the backup is
+// reported as damaged files are, with their pause.
+TEST_P(vornforgeRefusalDeathTest, aTemplateOrBackupThatCannotMakeACampaignIsRefusedAndWritesNothing) {
+  const setUpRefusal& c = GetParam();
+  tempFolder folder;
+  c.spoil(folder);
+  expectRefusedUnchanged(folder, c.answers, c.line, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(, vornforgeRefusalDeathTest, ::testing::ValuesIn(setUpRefusals()),
+                         [](const ::testing::TestParamInfo<setUpRefusal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // An entry that is there is never taken for a missing one. A folder in the place
 // of any file a run reads, a file there that this user may not read, a file in
