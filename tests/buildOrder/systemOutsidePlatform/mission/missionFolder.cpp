@@ -1,0 +1,4 @@
+#include <dirent.h>
+#include <io.h>
+#include <direct.h>
+#include <vector>
