@@ -67,5 +67,6 @@ TEST(systemCause, theWordsForAnErrorAreUtf8TextInTheUsersLanguage) {
   // What std::filesystem reports with the system's code has the same words; its
   // own kind keeps the library's.
   EXPECT_EQ(systemCause(std::error_code(static_cast<int>(accessDenied), std::system_category())), cause);
-  EXPECT_EQ(systemCause(std::make_error_code(std::errc::is_a_directory)), "Is a directory");
+  const std::error_code libraryOwn = std::make_error_code(std::errc::is_a_directory);
+  EXPECT_EQ(systemCause(libraryOwn), libraryOwn.message());
 }
