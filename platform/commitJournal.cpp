@@ -75,16 +75,8 @@ std::string subfolderOf(const std::string& target) {
 // right to read it, another program holding it) ends the program: no step is
 // decided on it, and the journal waits for the next run.
 bool holds(const std::string& path, unsigned long long size, const std::string& checksum) {
-  fileReading itself;
-  itself.followLink = false;
-  itself.largest = size;
   std::string content;
-  std::string cause;
-  const fileReadOutcome outcome = readRegularFile(path, content, cause, itself);
-  if (outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed) {
-    reportFileFailure(path, "read", cause);
-  }
-  return outcome == fileReadOutcome::read && content.size() == size && contentChecksum(content) == checksum;
+  return regularFileContent(path, content, size) && content.size() == size && contentChecksum(content) == checksum;
 }
 
 bool emptyFolderOrLink(const std::string& path) {

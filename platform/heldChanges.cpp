@@ -92,6 +92,14 @@ void flushFolders(const std::set<std::string>& folders, const std::vector<std::s
   }
 }
 
+// A folder bearing the name where a new content is to wait is the user's, not
+// a leftover: it is named, and nothing is written.
+void requireNoFolderAt(const std::string& temporary) {
+  if (entryKindOf(temporary) == entryKind::folder) {
+    reportFileFailure(temporary, "written", causeOfOutcome(fileReadOutcome::folder));
+  }
+}
+
 // Whether the unit makes `folder` (relative to the working folder), which puts
 // a real folder in the place of a link of that name.
 bool makesFolder(const unit& changes, const std::string& folder) {
@@ -121,10 +129,7 @@ commitJournal plannedJournal(const unit& changes) {
       reportFileFailure(file.name, done, "it lies behind the link " + folder);
     }
     if (!replaceable(step.target, cause)) reportFileFailure(file.name, done, cause);
-    // A folder where the new content is to wait is the user's, not a leftover.
-    if (!file.removed && entryKindOf(temporaryOf(step)) == entryKind::folder) {
-      reportFileFailure(temporaryOf(step), done, causeOfOutcome(fileReadOutcome::folder));
-    }
+    if (!file.removed) requireNoFolderAt(temporaryOf(step));
     step.guarded = file.guarded;
     if (!file.removed || file.guarded) {
       step.size = file.bytes.size();
@@ -451,41 +456,29 @@ void requireOwnedFolderReadable(const std::string& name) {
   }
 }
 
-// Found only at its commit, a folder where a new content would wait would stop
-// a run between two steps, or after all its questions.
-void requireNoFolderAt(const std::string& temporary) {
-  if (entryKindOf(temporary) == entryKind::folder) {
-    reportFileFailure(temporary, "written", causeOfOutcome(fileReadOutcome::folder));
-  }
-}
-
 }  // namespace
 
 void requireOwnedFilesReadable() {
   const ownedFiles& owned = heldOwned();
-  std::vector<std::string> names = owned.files;
-  for (const ownedFolder& folder : owned.folders) {
-    requireOwnedFolderReadable(folder.name);
-    for (const std::string& file : folder.files) names.push_back(folder.name + "/" + file);
-  }
-  for (const std::string& name : names) {
+  for (const ownedFolder& folder : owned.folders) requireOwnedFolderReadable(folder.name);
+  for (const std::string& name : ownedFileNames(owned)) {
     std::string cause;
     const fileReadOutcome outcome = openRegularFile(name, cause);
     // What a link to nothing stood for (the pilot's record, say) is not known to
     // be gone: it is not taken for a missing file and made anew.
     if (outcome == fileReadOutcome::missing && isLink(name)) reportFileFailure(name, "read", cause);
     refuseUnreadable(name, outcome, cause);
+    // Found only at its commit, such a folder would stop a run between two
+    // steps, or after all its questions.
     requireNoFolderAt(name + temporaryFileEnding);
   }
   requireNoFolderAt(std::string(commitJournalName) + temporaryFileEnding);
 }
 
 void requireWritableWorkingFolder() {
-  // A folder of the check's name is the user's (a check left by a killed run,
-  // always a file, is gone by now): the entry is named, not the folder around it.
-  if (entryKindOf(writeCheckName) == entryKind::folder) {
-    reportFileFailure(writeCheckName, "written", causeOfOutcome(fileReadOutcome::folder));
-  }
+  // A check left by a killed run, always a file, is gone by now: a folder of its
+  // name is named itself, not the folder around it.
+  requireNoFolderAt(writeCheckName);
   std::string cause;
   if (!systemFiles::active().writeFlushed(writeCheckName, std::string(), cause) ||
       !systemFiles::active().remove(writeCheckName, cause)) {
@@ -501,14 +494,9 @@ void holdWrite(const std::string& path, std::string bytes) { hold(path, false, f
 // A file there whose content does not read is not removed unseen: the run
 // stops.
 void holdRemoval(const std::string& path) {
-  fileReading itself;
-  itself.followLink = false;
   std::string found;
-  std::string cause;
-  const fileReadOutcome outcome = readRegularFile(path, found, cause, itself);
-  const bool unread = outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed;
-  if (unread && entryKindOf(path) != entryKind::none) reportFileFailure(path, "read", cause);
-  hold(path, true, outcome == fileReadOutcome::read, std::move(found));
+  const bool guarded = regularFileContent(path, found);
+  hold(path, true, guarded, std::move(found));
 }
 
 void holdFolder(const std::string& path) { holdFolderChange(path, false); }

@@ -33,3 +33,11 @@ bool ownsFile(const ownedFiles& owned, const std::string& name) {
 }
 
 bool ownsFolder(const ownedFiles& owned, const std::string& name) { return folderNamed(owned, name) != nullptr; }
+
+std::vector<std::string> ownedFileNames(const ownedFiles& owned) {
+  std::vector<std::string> names = owned.files;
+  for (const ownedFolder& folder : owned.folders) {
+    for (const std::string& file : folder.files) names.push_back(folder.name + "/" + file);
+  }
+  return names;
+}

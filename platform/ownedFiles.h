@@ -25,4 +25,8 @@ struct ownedFiles {
 // the owned files of the working folder or of an owned folder. A name that is
 // absolute, climbs out of the folder or names a drive or a stream never is.
 bool ownsFile(const ownedFiles& owned, const std::string& name);
+
+// Every owned file's name: those of the working folder, then each owned
+// folder's as "folder/file".
+std::vector<std::string> ownedFileNames(const ownedFiles& owned);
 bool ownsFolder(const ownedFiles& owned, const std::string& name);

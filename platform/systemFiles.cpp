@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/fileEntry.h"
+#include "platform/fileFailureReport.h"
 #include "platform/pathText.h"
 #include "platform/systemCause.h"
 
@@ -26,6 +27,18 @@ bool systemFiles::makeFolder(const std::string& folder, std::string& cause) {
   if (!error) return true;
   cause = systemCause(error);
   return false;
+}
+
+bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest) {
+  fileReading itself;
+  itself.followLink = false;
+  itself.largest = largest;
+  std::string cause;
+  const fileReadOutcome outcome = readRegularFile(path, content, cause, itself);
+  // A path through a file (POSIX says so) names nothing there.
+  const bool unread = outcome == fileReadOutcome::unopened || outcome == fileReadOutcome::failed;
+  if (unread && entryKindOf(path) != entryKind::none) reportFileFailure(path, "read", cause);
+  return outcome == fileReadOutcome::read;
 }
 
 std::string folderHolding(const std::string& name) {

@@ -40,6 +40,13 @@ class systemFiles {
   virtual bool flushFolder(const std::string& folder, std::string& cause);
 };
 
+// The content of the regular file at `path` (not a link, not a folder) as it
+// is on disk; false when nothing is there, it is no regular file or it is larger
+// than `largest`. A file there that does not read (no right to read it, another
+// program holding it, a read failing part-way) ends the program with one line
+// naming it (platform/fileFailureReport.h): nothing is decided on it.
+bool regularFileContent(const std::string& path, std::string& content, std::uintmax_t largest = largestReadFile);
+
 // The folder whose entries hold `name` (relative to the working folder): its
 // parent, or "." for a name of the working folder itself.
 std::string folderHolding(const std::string& name);

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <string>
-#include <vector>
 
 #include "campaign/clock/campaignDate.h"
 #include "campaign/files/campaignFileSet.h"
@@ -96,12 +95,7 @@ bool namesAPilotOfItsGroups(const std::string& templateFile) {
 // or link reaches it; one that is not there yet by its name, compared as Windows
 // compares names, whatever the case.
 bool isCampaignOwnFile(const std::string& templateFile) {
-  const ownedFiles owned = campaignOwnedFiles();
-  std::vector<std::string> written = owned.files;
-  for (const ownedFolder& folder : owned.folders) {
-    for (const std::string& file : folder.files) written.push_back(joinedPath(folder.name, file));
-  }
-  for (const std::string& own : written) {
+  for (const std::string& own : ownedFileNames(campaignOwnedFiles())) {
     if (sameFile(templateFile, own)) return true;
   }
   const auto folded = [](const std::string& path) {
