@@ -109,7 +109,7 @@ TEST(heldFileRuns, aFileAnotherProgramHoldsStopsEitherProgramBeforeAnyQuestionOr
                   joinedPath("saved", "planes.dat") + " could not be read: ", "\n\n", false});
 
   // Started a few at a time: each waits about a second and a half for its file.
-  constexpr std::size_t atOnce = 8;
+  constexpr std::size_t atOnce = 4;
   for (std::size_t first = 0; first < rows.size(); first += atOnce) {
     std::vector<runningCase> running;
     for (std::size_t i = first; i < std::min(rows.size(), first + atOnce); ++i) {
